@@ -1,0 +1,60 @@
+// The Accident record: its members as data, its type code and its record
+// functions over the generic ones.
+#include "Accident.h"
+
+#include <cstddef>
+
+#include "accident_traits.h"
+#include "typekit/record_ops.h"
+#include "typekit/type_code_builder.h"
+
+const char *AccidentTYPENAME = "Accident";
+
+namespace {
+
+using typekit::MemberKind;
+
+constexpr typekit::MemberDesc kMembers[] = {
+    {MemberKind::String, offsetof(Accident, timestamp), "timestamp"},
+    {MemberKind::String, offsetof(Accident, route), "route"},
+    {MemberKind::String, offsetof(Accident, vehicle), "vehicle"},
+    {MemberKind::Long, offsetof(Accident, stopNumber), "stopNumber"},
+};
+
+constexpr typekit::RecordDesc kDesc = {"Accident", kMembers, 4, sizeof(Accident)};
+
+typekit::StaticTypeCode<4> g_typecode;
+
+} // namespace
+
+const typekit::RecordDesc &AccidentTraits::desc() { return kDesc; }
+
+DDS_TypeCode *Accident_get_typecode(void) { return g_typecode.get(kDesc); }
+
+RTIBool Accident_initialize(Accident *sample) { return Accident_initialize_ex(sample, TRUE, TRUE); }
+
+RTIBool Accident_initialize_ex(Accident *sample, RTIBool allocatePointers, RTIBool allocateMemory)
+{
+    return typekit::record_initialize_ex(kDesc, sample, allocatePointers, allocateMemory);
+}
+
+RTIBool Accident_initialize_w_params(Accident *sample, const DDS_TypeAllocationParams_t *allocParams)
+{
+    return typekit::record_initialize_w_params(kDesc, sample, allocParams);
+}
+
+void Accident_finalize(Accident *sample) { Accident_finalize_ex(sample, TRUE); }
+
+void Accident_finalize_ex(Accident *sample, RTIBool deletePointers)
+{
+    typekit::record_finalize_ex(kDesc, sample, deletePointers);
+}
+
+void Accident_finalize_w_params(Accident *sample, const DDS_TypeDeallocationParams_t *deallocParams)
+{
+    typekit::record_finalize_w_params(kDesc, sample, deallocParams);
+}
+
+void Accident_finalize_optional_members(Accident *, RTIBool) {}
+
+RTIBool Accident_copy(Accident *dst, const Accident *src) { return typekit::record_copy(kDesc, dst, src); }

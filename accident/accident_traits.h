@@ -1,0 +1,15 @@
+/* What the generic type support needs to know of Accident. */
+#ifndef VT_ACCIDENT_TRAITS_H
+#define VT_ACCIDENT_TRAITS_H
+
+#include "Accident.h"
+#include "typekit/record_desc.h"
+
+struct AccidentTraits {
+    using Record = Accident;
+    static const typekit::RecordDesc &desc();
+    static DDS_TypeCode *typecode() { return Accident_get_typecode(); }
+    static const char *type_name() { return AccidentTYPENAME; }
+};
+
+#endif

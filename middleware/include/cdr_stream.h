@@ -1,0 +1,139 @@
+/* The CDR stream: a cursor over a caller's buffer with a byte order and an
+ * alignment origin. Every operation checks room against _buffer and
+ * _bufferLength before it touches a byte, so no read or write leaves the
+ * buffer whatever the data says. */
+#ifndef VT_CDR_STREAM_H
+#define VT_CDR_STREAM_H
+
+#include <cstdint>
+#include <cstring>
+#include "dds_types.h"
+
+typedef uint16_t RTIEncapsulationId;
+
+enum {
+    RTI_CDR_ENCAPSULATION_ID_CDR_BE = 0,
+    RTI_CDR_ENCAPSULATION_ID_CDR_LE = 1,
+    RTI_CDR_ENCAPSULATION_ID_PL_CDR_BE = 2,
+    RTI_CDR_ENCAPSULATION_ID_PL_CDR_LE = 3
+};
+
+enum { RTI_CDR_BIG_ENDIAN = 0, RTI_CDR_LITTLE_ENDIAN = 1 };
+
+struct RTICdrStreamXTypesState {
+    RTIBool skipListEndId;
+    RTIBool useExtendedId;
+    RTIBool unassignable;   /* the sample cannot be assigned to the reader's type */
+};
+
+struct RTICdrStream {
+    char *_buffer;                 /* start of the buffer */
+    char *_relativeBuffer;         /* alignment origin */
+    char *_tmpRelativeBuffer;      /* the origin saved while a header is in force */
+    unsigned int _bufferLength;    /* bytes in the buffer */
+    char *_currentPosition;        /* next byte to read or write */
+    int _needByteSwap;             /* body order differs from the host's */
+    char _endian;                  /* body order: RTI_CDR_BIG_ENDIAN or _LITTLE_ENDIAN */
+    char _nativeEndian;            /* the host's order */
+    uint16_t _encapsulationKind;   /* header identifier */
+    uint16_t _encapsulationOptions;/* header options */
+    RTIBool _zeroOnAlign;          /* write zeros into alignment gaps */
+    char *_bitBuffer;
+    unsigned int _bitBufferLength;
+    RTIBool _dirty;
+    void *_userData;
+    RTICdrStreamXTypesState _xTypesState;
+};
+
+/* Resets every field: a little-endian (host order) stream with identifier 1,
+ * options 0, no buffer, alignment gaps left unwritten. */
+void RTICdrStream_init(RTICdrStream *stream);
+
+/* Points the stream at a buffer: start, origin and position at `buffer`. */
+void RTICdrStream_set(RTICdrStream *stream, char *buffer, unsigned int length);
+
+/* The encapsulation identifier of the host's byte order (1, CDR_LE, here). */
+RTIEncapsulationId RTICdrEncapsulation_getNativeCdrEncapsulationId(void);
+
+/* Bytes between the position and the end of the buffer. */
+inline unsigned int RTICdrStream_getRemainder(const RTICdrStream *s)
+{
+    return s->_bufferLength - (unsigned int)(s->_currentPosition - s->_buffer);
+}
+
+/* TRUE when n more bytes fit after the position. */
+inline RTIBool RTICdrStream_checkSize(const RTICdrStream *s, unsigned int n)
+{
+    return n <= RTICdrStream_getRemainder(s);
+}
+
+/* Moves the position to the next multiple of `alignment` counted from the
+ * origin; FALSE, without moving, when the gap does not fit. */
+RTIBool RTICdrStream_align(RTICdrStream *stream, int alignment);
+
+/* Selects the body's byte order from an identifier 0..3 and records it in
+ * _encapsulationKind; FALSE for any other identifier, stream unchanged. */
+RTIBool RTICdrStream_setEncapsulationOrder(RTICdrStream *stream, RTIEncapsulationId id);
+
+/* Writes or reads 2 bytes most significant first (the header's fields). */
+RTIBool RTICdrStream_serializeUnsignedShortBE(RTICdrStream *stream, uint16_t value);
+RTIBool RTICdrStream_deserializeUnsignedShortBE(RTICdrStream *stream, uint16_t *value);
+
+/* 4 bytes in the body's order at the position, after a room check (no
+ * alignment of their own: callers align first). */
+inline RTIBool RTICdrStream_serialize4Byte(RTICdrStream *s, const void *value)
+{
+    if (!RTICdrStream_checkSize(s, 4)) return FALSE;
+    uint32_t v;
+    std::memcpy(&v, value, 4);
+    if (s->_needByteSwap) v = __builtin_bswap32(v);
+    std::memcpy(s->_currentPosition, &v, 4);
+    s->_currentPosition += 4;
+    return TRUE;
+}
+
+inline RTIBool RTICdrStream_deserialize4Byte(RTICdrStream *s, void *value)
+{
+    if (!RTICdrStream_checkSize(s, 4)) return FALSE;
+    uint32_t v;
+    std::memcpy(&v, s->_currentPosition, 4);
+    if (s->_needByteSwap) v = __builtin_bswap32(v);
+    std::memcpy(value, &v, 4);
+    s->_currentPosition += 4;
+    return TRUE;
+}
+
+/* A 32-bit integer: align to 4, then 4 bytes. */
+RTIBool RTICdrStream_serializeLong(RTICdrStream *stream, const DDS_Long *value);
+RTIBool RTICdrStream_deserializeLong(RTICdrStream *stream, DDS_Long *value);
+
+/* Writes a string as its 4-byte length (characters and zero, aligned to 4),
+ * the characters and the zero; a NULL string is the length 0 alone. FALSE,
+ * writing nothing, when it needs more than maxLength bytes; FALSE when the
+ * gap, the length or the characters do not fit. */
+RTIBool RTICdrStream_serializeString(RTICdrStream *stream, const char *string,
+                                     unsigned int maxLength);
+
+/* Reads a string into *string. allocate FALSE: into the buffer that is there
+ * (maxLength bytes of room), FALSE when it is NULL. Length 0 gives the empty
+ * string. FALSE on a length above maxLength, a last byte that is not zero, or
+ * a gap, length or characters past the buffer; the position is then after the
+ * length field when it was read, and *string holds the empty string. */
+RTIBool RTICdrStream_deserializeStringEx(RTICdrStream *stream, char **string,
+                                         unsigned int maxLength, RTIBool allocate);
+
+/* Passes over one string; FALSE on a length of 0 or above maxLength, or when
+ * it goes past the buffer (position then after the length field). */
+RTIBool RTICdrStream_skipString(RTICdrStream *stream, unsigned int maxLength);
+
+/* The encapsulation header at the position: identifier and options, each most
+ * significant byte first. Writing selects the body order from `id`; reading
+ * selects it from what it read. Both then move the alignment origin to the
+ * first byte after the header, keeping the old one in _tmpRelativeBuffer.
+ * FALSE on a bad identifier or when the 4 bytes do not fit. */
+RTIBool RTICdrStream_serializeEncapsulationHeader(RTICdrStream *stream, RTIEncapsulationId id);
+RTIBool RTICdrStream_deserializeEncapsulationHeader(RTICdrStream *stream);
+/* Puts back the origin that the header replaced. */
+inline void RTICdrStream_restoreAlignment(RTICdrStream *s) { s->_relativeBuffer = s->_tmpRelativeBuffer; }
+
+#endif

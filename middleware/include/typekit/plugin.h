@@ -1,0 +1,274 @@
+/* The type plug-in of any record, written once: sample services, the
+ * participant and endpoint hooks, the encoding entry points and the table
+ * that carries them to the layer. A record type supplies a traits struct:
+ *
+ *   struct XTraits {
+ *       using Record = X;
+ *       static const typekit::RecordDesc &desc();   // its members
+ *       static DDS_TypeCode *typecode();            // its type code
+ *       static const char *type_name();             // read at each call
+ *   };
+ *
+ * and names the entry points of Plugin<XTraits> with its own prefix. */
+#ifndef VT_TYPEKIT_PLUGIN_H
+#define VT_TYPEKIT_PLUGIN_H
+
+#include <new>
+
+#include "dds_heap.h"
+#include "type_plugin.h"
+#include "typekit/codec_ops.h"
+#include "typekit/record_ops.h"
+
+namespace typekit {
+
+/* Allocation tag and texts of plug-in tables on the layer's heap. */
+constexpr unsigned int kPluginTableTag = 0x4E444441; /* "NDDA" */
+
+template <class Traits>
+struct Plugin {
+    using Record = typename Traits::Record;
+
+    static const RecordDesc &desc() { return Traits::desc(); }
+
+    /* Sample services. A sample lives on the ordinary heap; one whose
+     * initialisation fails is released with what it had allocated. */
+    static Record *create_data_w_params(const DDS_TypeAllocationParams_t *alloc_params)
+    {
+        Record *sample = new (std::nothrow) Record();
+        if (!sample) return nullptr;
+        if (!record_initialize_w_params(desc(), sample, alloc_params)) {
+            record_finalize_ex(desc(), sample, TRUE);
+            delete sample;
+            return nullptr;
+        }
+        return sample;
+    }
+
+    static Record *create_data_ex(RTIBool allocate_pointers)
+    {
+        Record *sample = new (std::nothrow) Record();
+        if (!sample) return nullptr;
+        if (!record_initialize_ex(desc(), sample, allocate_pointers, TRUE)) {
+            record_finalize_ex(desc(), sample, TRUE);
+            delete sample;
+            return nullptr;
+        }
+        return sample;
+    }
+
+    static Record *create_data() { return create_data_ex(TRUE); }
+
+    static void destroy_data_w_params(Record *sample, const DDS_TypeDeallocationParams_t *dealloc_params)
+    {
+        record_finalize_w_params(desc(), sample, dealloc_params);
+        delete sample;
+    }
+
+    static void destroy_data_ex(Record *sample, RTIBool deallocate_pointers)
+    {
+        record_finalize_ex(desc(), sample, deallocate_pointers);
+        delete sample;
+    }
+
+    static void destroy_data(Record *sample) { destroy_data_ex(sample, TRUE); }
+
+    static RTIBool copy_data(Record *dst, const Record *src) { return record_copy(desc(), dst, src); }
+
+    static void print_data(const Record *sample, const char *description, unsigned int indent_level)
+    {
+        codec_print(desc(), sample, description, indent_level);
+    }
+
+    /* Participant and endpoint hooks. */
+    static PRESTypePluginParticipantData on_participant_attached(void *, const PRESTypePluginParticipantInfo *info,
+                                                                 RTIBool, void *, DDS_TypeCode *)
+    {
+        return PRESTypePluginDefaultParticipantData_new(info);
+    }
+
+    static void on_participant_detached(PRESTypePluginParticipantData participant_data)
+    {
+        PRESTypePluginDefaultParticipantData_delete(participant_data);
+    }
+
+    /* Endpoint data with the sample constructor and destructor; a writer also
+     * gets its largest body size and a pool of serialization buffers. */
+    static PRESTypePluginEndpointData on_endpoint_attached(PRESTypePluginParticipantData participant_data,
+                                                           const PRESTypePluginEndpointInfo *endpoint_info,
+                                                           RTIBool, void *)
+    {
+        PRESTypePluginEndpointData endpoint_data = PRESTypePluginDefaultEndpointData_new(
+            participant_data, endpoint_info, create_sample_thunk, destroy_sample_thunk, nullptr, nullptr);
+        if (!endpoint_data) return nullptr;
+        if (!endpoint_info || endpoint_info->endpointKind != PRES_TYPEPLUGIN_ENDPOINT_WRITER) return endpoint_data;
+        endpoint_data->_maxSizeSerializedSample = get_serialized_sample_max_size(endpoint_data, FALSE, 0, 0);
+        if (!PRESTypePluginDefaultEndpointData_createWriterPool(endpoint_data, endpoint_info,
+                                                                get_serialized_sample_max_size, endpoint_data,
+                                                                size_thunk, endpoint_data)) {
+            PRESTypePluginDefaultEndpointData_delete(endpoint_data);
+            return nullptr;
+        }
+        return endpoint_data;
+    }
+
+    static void on_endpoint_detached(PRESTypePluginEndpointData endpoint_data)
+    {
+        PRESTypePluginDefaultEndpointData_delete(endpoint_data);
+    }
+
+    /* A pooled sample goes back with its strings, for reuse. */
+    static void return_sample(PRESTypePluginEndpointData endpoint_data, Record *sample, void *handle)
+    {
+        PRESTypePluginDefaultEndpointData_returnSample(endpoint_data, sample, handle);
+    }
+
+    static RTIBool copy_sample(PRESTypePluginEndpointData, Record *dst, const Record *src)
+    {
+        return copy_data(dst, src);
+    }
+
+    /* Encoding. */
+    static RTIBool serialize(PRESTypePluginEndpointData, const Record *sample, RTICdrStream *stream,
+                             RTIBool serialize_encapsulation, RTIEncapsulationId encapsulation_id,
+                             RTIBool serialize_sample, void *)
+    {
+        return codec_serialize(desc(), sample, stream, serialize_encapsulation, encapsulation_id, serialize_sample);
+    }
+
+    static RTIBool deserialize_sample(PRESTypePluginEndpointData, Record *sample, RTICdrStream *stream,
+                                      RTIBool deserialize_encapsulation, RTIBool deserialize_sample, void *)
+    {
+        return codec_deserialize_sample(desc(), sample, stream, deserialize_encapsulation, deserialize_sample);
+    }
+
+    static RTIBool deserialize(PRESTypePluginEndpointData endpoint_data, Record **sample, RTIBool * /*drop_sample*/,
+                               RTICdrStream *stream, RTIBool deserialize_encapsulation,
+                               RTIBool deserialize_sample_flag, void *endpoint_plugin_qos)
+    {
+        stream->_xTypesState.unassignable = FALSE;
+        return deserialize_sample(endpoint_data, sample ? *sample : nullptr, stream, deserialize_encapsulation,
+                                  deserialize_sample_flag, endpoint_plugin_qos);
+    }
+
+    static RTIBool skip(PRESTypePluginEndpointData, RTICdrStream *stream, RTIBool skip_encapsulation,
+                        RTIBool skip_sample, void *)
+    {
+        return codec_skip(desc(), stream, skip_encapsulation, skip_sample);
+    }
+
+    static unsigned int get_serialized_sample_max_size_ex(PRESTypePluginEndpointData, RTIBool * /*overflow*/,
+                                                          RTIBool include_encapsulation,
+                                                          RTIEncapsulationId encapsulation_id,
+                                                          unsigned int current_alignment)
+    {
+        return codec_max_size(desc(), include_encapsulation, encapsulation_id, current_alignment);
+    }
+
+    static unsigned int get_serialized_sample_max_size(PRESTypePluginEndpointData endpoint_data,
+                                                       RTIBool include_encapsulation,
+                                                       RTIEncapsulationId encapsulation_id,
+                                                       unsigned int current_alignment)
+    {
+        RTIBool overflow = FALSE;
+        return get_serialized_sample_max_size_ex(endpoint_data, &overflow, include_encapsulation, encapsulation_id,
+                                                 current_alignment);
+    }
+
+    static unsigned int get_serialized_sample_min_size(PRESTypePluginEndpointData, RTIBool include_encapsulation,
+                                                       RTIEncapsulationId encapsulation_id,
+                                                       unsigned int current_alignment)
+    {
+        return codec_min_size(desc(), include_encapsulation, encapsulation_id, current_alignment);
+    }
+
+    static unsigned int get_serialized_sample_size(PRESTypePluginEndpointData endpoint_data,
+                                                   RTIBool include_encapsulation,
+                                                   RTIEncapsulationId encapsulation_id,
+                                                   unsigned int current_alignment, const Record *sample)
+    {
+        return codec_size(desc(), endpoint_data, include_encapsulation, encapsulation_id, current_alignment, sample);
+    }
+
+    static PRESTypePluginKeyKind get_key_kind(void) { return PRES_TYPEPLUGIN_NO_KEY; }
+
+    /* The table, from the layer's heap, zero-filled; the key slots stay empty. */
+    static PRESTypePlugin *new_plugin()
+    {
+        PRESTypePlugin *plugin = nullptr;
+        RTIOsapiHeap_reallocateMemoryInternal(reinterpret_cast<void **>(&plugin), sizeof(PRESTypePlugin), -1, 0,
+                                              RTI_OSAPI_STRUCT_BLOCK, "RTIOsapiHeap_allocateStructure",
+                                              kPluginTableTag, "struct PRESTypePlugin");
+        if (!plugin) return nullptr;
+        plugin->onParticipantAttached = on_participant_attached;
+        plugin->onParticipantDetached = on_participant_detached;
+        plugin->onEndpointAttached = on_endpoint_attached;
+        plugin->onEndpointDetached = on_endpoint_detached;
+        plugin->copySampleFnc = copy_sample_thunk;
+        plugin->createSampleFnc = PRESTypePluginDefaultEndpointData_createSample;
+        plugin->destroySampleFnc = PRESTypePluginDefaultEndpointData_deleteSample;
+        plugin->finalizeOptionalMembersFnc = finalize_optional_members_thunk;
+        plugin->instanceToKeyHashFnc = nullptr;
+        plugin->serializedSampleToKeyHashFnc = nullptr;
+        plugin->serializeFnc = serialize_thunk;
+        plugin->deserializeFnc = deserialize_thunk;
+        plugin->getSampleFnc = PRESTypePluginDefaultEndpointData_getSample;
+        plugin->returnSampleFnc = return_sample_thunk;
+        plugin->getSerializedSampleMaxSizeFnc = get_serialized_sample_max_size;
+        plugin->getSerializedSampleMinSizeFnc = get_serialized_sample_min_size;
+        plugin->getSerializedSampleSizeFnc = size_thunk;
+        plugin->getKeyKindFnc = get_key_kind;
+        plugin->typeCode = Traits::typecode();
+        plugin->languageKind = PRES_TYPEPLUGIN_CPP_LANG;
+        plugin->version = PRESTypePluginVersion{2, 0, 0, 0};
+        plugin->getBuffer = PRESTypePluginDefaultEndpointData_getBuffer;
+        plugin->returnBuffer = PRESTypePluginDefaultEndpointData_returnBuffer;
+        plugin->endpointTypeName = Traits::type_name();
+        return plugin;
+    }
+
+    static void delete_plugin(PRESTypePlugin *plugin)
+    {
+        RTIOsapiHeap_freeMemoryInternal(plugin, RTI_OSAPI_STRUCT_BLOCK, "RTIOsapiHeap_freeStructure",
+                                        kPluginTableTag);
+    }
+
+private:
+    /* The table's slots take untyped samples; these hand them on typed. */
+    static void *create_sample_thunk() { return create_data(); }
+    static void destroy_sample_thunk(void *sample) { destroy_data(static_cast<Record *>(sample)); }
+    static RTIBool copy_sample_thunk(PRESTypePluginEndpointData ep, void *dst, const void *src)
+    {
+        return copy_sample(ep, static_cast<Record *>(dst), static_cast<const Record *>(src));
+    }
+    static void finalize_optional_members_thunk(void *, RTIBool) {}
+    static RTIBool serialize_thunk(PRESTypePluginEndpointData ep, const void *sample, RTICdrStream *stream,
+                                   RTIBool serialize_encapsulation, RTIEncapsulationId encapsulation_id,
+                                   RTIBool serialize_sample, void *qos)
+    {
+        return serialize(ep, static_cast<const Record *>(sample), stream, serialize_encapsulation, encapsulation_id,
+                         serialize_sample, qos);
+    }
+    static RTIBool deserialize_thunk(PRESTypePluginEndpointData ep, void **sample, RTIBool *drop_sample,
+                                     RTICdrStream *stream, RTIBool deserialize_encapsulation,
+                                     RTIBool deserialize_sample_flag, void *qos)
+    {
+        return deserialize(ep, reinterpret_cast<Record **>(sample), drop_sample, stream, deserialize_encapsulation,
+                           deserialize_sample_flag, qos);
+    }
+    static void return_sample_thunk(PRESTypePluginEndpointData ep, void *sample, void *handle)
+    {
+        return_sample(ep, static_cast<Record *>(sample), handle);
+    }
+    static unsigned int size_thunk(PRESTypePluginEndpointData ep, RTIBool include_encapsulation,
+                                   RTIEncapsulationId encapsulation_id, unsigned int current_alignment,
+                                   const void *sample)
+    {
+        return get_serialized_sample_size(ep, include_encapsulation, encapsulation_id, current_alignment,
+                                          static_cast<const Record *>(sample));
+    }
+};
+
+} // namespace typekit
+
+#endif

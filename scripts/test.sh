@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole test suite twice: once
+# in the normal build and once under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Exits non-zero when any test fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/env.sh
+bash scripts/deps.sh
+
+run_suite() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j "$VT_JOBS"
+  (cd "$dir" && ctest --output-on-failure -j "$VT_JOBS" --timeout 300)
+}
+
+echo "== tests =="
+run_suite build
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  run_suite build-asan -DVT_SANITIZE=ON
+if [[ -x scripts/fuzz.sh ]]; then
+  echo "== short fuzz run =="
+  bash scripts/fuzz.sh short
+fi
