@@ -1,6 +1,7 @@
 // CDR stream operations. Room is always measured as "bytes left" from the
 // position to _buffer + _bufferLength, so no pointer ever moves past the end.
 #include "cdr_stream.h"
+#include "cdr_cursor.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,8 @@ constexpr char kNativeEndian = RTI_CDR_LITTLE_ENDIAN;
 unsigned int gap_to(const RTICdrStream *s, unsigned int alignment)
 {
     auto offset = (unsigned int)(s->_currentPosition - s->_relativeBuffer);
+    // A mask for the powers of two: a division per member shows in every sample.
+    if ((alignment & (alignment - 1)) == 0) return (0u - offset) & (alignment - 1);
     return (alignment - offset % alignment) % alignment;
 }
 
@@ -20,13 +23,24 @@ unsigned int gap_to(const RTICdrStream *s, unsigned int alignment)
 
 void RTICdrStream_init(RTICdrStream *stream)
 {
-    std::memset(stream, 0, sizeof *stream);
+    // Field by field rather than a memset of the whole: the compiler makes a
+    // `rep stos` of that, slow to start, and every sample sets up a stream.
+    stream->_buffer = nullptr;
+    stream->_relativeBuffer = nullptr;
+    stream->_tmpRelativeBuffer = nullptr;
+    stream->_bufferLength = 0;
+    stream->_currentPosition = nullptr;
+    stream->_needByteSwap = 0;
     stream->_endian = kNativeEndian;
     stream->_nativeEndian = kNativeEndian;
-    stream->_needByteSwap = 0;
     stream->_encapsulationKind = RTI_CDR_ENCAPSULATION_ID_CDR_LE;
     stream->_encapsulationOptions = 0;
     stream->_zeroOnAlign = FALSE;
+    stream->_bitBuffer = nullptr;
+    stream->_bitBufferLength = 0;
+    stream->_dirty = FALSE;
+    stream->_userData = nullptr;
+    stream->_xTypesState = RTICdrStreamXTypesState{};
 }
 
 void RTICdrStream_set(RTICdrStream *stream, char *buffer, unsigned int length)
@@ -55,20 +69,8 @@ RTIBool RTICdrStream_align(RTICdrStream *stream, int alignment)
 
 RTIBool RTICdrStream_setEncapsulationOrder(RTICdrStream *stream, RTIEncapsulationId id)
 {
-    char endian;
-    switch (id) {
-    case RTI_CDR_ENCAPSULATION_ID_CDR_BE:
-    case RTI_CDR_ENCAPSULATION_ID_PL_CDR_BE: endian = RTI_CDR_BIG_ENDIAN; break;
-    case RTI_CDR_ENCAPSULATION_ID_CDR_LE:
-    case RTI_CDR_ENCAPSULATION_ID_PL_CDR_LE: endian = RTI_CDR_LITTLE_ENDIAN; break;
-    default: return FALSE;
-    }
-    if (stream->_endian != endian) {
-        stream->_endian = endian;
-        stream->_needByteSwap = endian != stream->_nativeEndian;
-    }
-    stream->_encapsulationKind = id;
-    return TRUE;
+    RTICdrCursor cursor(stream);
+    return cursor.set_order(stream, id);
 }
 
 RTIBool RTICdrStream_serializeUnsignedShortBE(RTICdrStream *stream, uint16_t value)
@@ -101,17 +103,10 @@ RTIBool RTICdrStream_deserializeLong(RTICdrStream *stream, DDS_Long *value)
 
 RTIBool RTICdrStream_serializeString(RTICdrStream *stream, const char *string, unsigned int maxLength)
 {
-    uint32_t length = 0;
-    if (string) {
-        std::size_t chars = strnlen(string, maxLength);
-        if (chars + 1 > maxLength) return FALSE;
-        length = (uint32_t)(chars + 1);
-    }
-    if (!RTICdrStream_align(stream, 4) || !RTICdrStream_serialize4Byte(stream, &length)) return FALSE;
-    if (!RTICdrStream_checkSize(stream, length)) return FALSE;
-    if (length) std::memcpy(stream->_currentPosition, string, length);
-    stream->_currentPosition += length;
-    return TRUE;
+    RTICdrCursor cursor(stream);
+    const bool ok = cursor.put_string(string, maxLength);
+    cursor.store(stream);
+    return ok;
 }
 
 RTIBool RTICdrStream_deserializeStringEx(RTICdrStream *stream, char **string, unsigned int maxLength,
@@ -123,21 +118,13 @@ RTIBool RTICdrStream_deserializeStringEx(RTICdrStream *stream, char **string, un
         *string = static_cast<char *>(std::calloc(maxLength, 1));
         if (!*string) return FALSE;
     }
-    char *target = *string;
-    uint32_t length;
-    if (!RTICdrStream_align(stream, 4) || !RTICdrStream_deserialize4Byte(stream, &length)) {
-        target[0] = '\0';
-        return FALSE;
-    }
-    // A refused string leaves the member empty: never a copy without its zero.
-    target[0] = '\0';
-    if (length == 0) return TRUE;
-    if (length > maxLength || !RTICdrStream_checkSize(stream, length)) return FALSE;
-    if (stream->_currentPosition[length - 1] != '\0') return FALSE;
-    std::memcpy(target, stream->_currentPosition, length);
-    stream->_currentPosition += length;
-    return TRUE;
+    RTICdrCursor cursor(stream);
+    const bool ok = cursor.get_string(*string, maxLength);
+    cursor.store(stream);
+    return ok;
 }
+
+void RTICdrStream_copyBytesI(void *dst, const void *src, std::size_t n) { std::memcpy(dst, src, n); }
 
 RTIBool RTICdrStream_skipString(RTICdrStream *stream, unsigned int maxLength)
 {
@@ -150,22 +137,16 @@ RTIBool RTICdrStream_skipString(RTICdrStream *stream, unsigned int maxLength)
 
 RTIBool RTICdrStream_serializeEncapsulationHeader(RTICdrStream *stream, RTIEncapsulationId id)
 {
-    if (!RTICdrStream_setEncapsulationOrder(stream, id)) return FALSE;
-    if (!RTICdrStream_serializeUnsignedShortBE(stream, stream->_encapsulationKind) ||
-        !RTICdrStream_serializeUnsignedShortBE(stream, stream->_encapsulationOptions))
-        return FALSE;
-    stream->_tmpRelativeBuffer = stream->_relativeBuffer;
-    stream->_relativeBuffer = stream->_currentPosition;
-    return TRUE;
+    RTICdrCursor cursor(stream);
+    const bool ok = cursor.put_header(stream, id);
+    cursor.store(stream);
+    return ok;
 }
 
 RTIBool RTICdrStream_deserializeEncapsulationHeader(RTICdrStream *stream)
 {
-    if (!RTICdrStream_deserializeUnsignedShortBE(stream, &stream->_encapsulationKind) ||
-        !RTICdrStream_deserializeUnsignedShortBE(stream, &stream->_encapsulationOptions))
-        return FALSE;
-    if (!RTICdrStream_setEncapsulationOrder(stream, stream->_encapsulationKind)) return FALSE;
-    stream->_tmpRelativeBuffer = stream->_relativeBuffer;
-    stream->_relativeBuffer = stream->_currentPosition;
-    return TRUE;
+    RTICdrCursor cursor(stream);
+    const bool ok = cursor.get_header(stream);
+    cursor.store(stream);
+    return ok;
 }

@@ -1,8 +1,8 @@
 // A child process with its standard output and error on pipes, for the tests
-// of the exercise programs. The destructor kills and reaps a child that is
+// of programs as processes. The destructor kills and reaps a child that is
 // still there, so a failing test never leaves one behind.
-#ifndef VT_TESTS_EXERCISES_CHILD_PROCESS_H
-#define VT_TESTS_EXERCISES_CHILD_PROCESS_H
+#ifndef VT_TESTS_SUPPORT_CHILD_PROCESS_H
+#define VT_TESTS_SUPPORT_CHILD_PROCESS_H
 
 #include <chrono>
 #include <string>

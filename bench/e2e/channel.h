@@ -1,0 +1,70 @@
+// One writer and/or one reader of accident reports in a participant of its
+// own, made either through our layer (AccidentDataWriter::write, a
+// listener's take on loan) or straight on Fast DDS with the type that
+// fastddsgen generates (DataWriter::write, a listener's take on loan). The
+// bench modes are written once over this interface, so both paths do the
+// same work around the engine.
+#ifndef VT_BENCH_CHANNEL_H
+#define VT_BENCH_CHANNEL_H
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace bench {
+
+enum class QosKind {
+    Latency,    // reliable, keep last 1: one sample in flight
+    Throughput, // reliable, keep all, a deep history: nothing dropped, writer paced by acks
+    Reports,    // the programs' defaults: what wreckwatch and wreckfeed use
+};
+
+struct ChannelSpec {
+    int domain = 0;
+    std::string write_topic;  // empty: no writer
+    std::string read_topic;   // empty: no reader
+    QosKind qos = QosKind::Latency;
+    std::string raw_type_name; // Fast DDS path: the registered type name (default raw::Accident)
+};
+
+// What a reader hands over: a view of the sample taken, valid during the call.
+struct ReportView {
+    const char *timestamp;
+    const char *route;
+    const char *vehicle;
+    int32_t stopNumber;
+};
+
+class Channel {
+public:
+    // Called on a thread of Fast DDS for each valid sample taken.
+    using Receive = std::function<void(const ReportView &)>;
+
+    virtual ~Channel() = default;
+    virtual bool ok() const = 0;
+    // Writes the worked-example report with stopNumber = seq.
+    virtual bool write(int32_t seq) = 0;
+    // Waits until the writer sees a reader and the reader a writer (each
+    // that this channel has), at most `timeout`.
+    virtual bool wait_matched(std::chrono::milliseconds timeout) = 0;
+    // Waits until the writer sees no reader any more, at most `timeout`.
+    virtual bool wait_unmatched(std::chrono::milliseconds timeout) = 0;
+};
+
+std::unique_ptr<Channel> make_ours(const ChannelSpec &spec, Channel::Receive receive);
+std::unique_ptr<Channel> make_fastdds(const ChannelSpec &spec, Channel::Receive receive);
+
+// "ours" or "fastdds"; nullptr for another name.
+using ChannelMaker = std::unique_ptr<Channel> (*)(const ChannelSpec &, Channel::Receive);
+ChannelMaker channel_maker(const std::string &impl);
+
+// The sample every channel writes (the worked example of the wire format).
+constexpr const char *kTimestamp = "08:15";
+constexpr const char *kRoute = "R7";
+constexpr const char *kVehicle = "";
+
+} // namespace bench
+
+#endif

@@ -1,0 +1,67 @@
+// Conversions between the layer's values (QoS, statuses, handles, times,
+// sample infos, status masks, return codes) and Fast DDS's.
+#ifndef VT_FASTDDS_CONVERT_H
+#define VT_FASTDDS_CONVERT_H
+
+#include <fastdds/dds/core/status/StatusMask.hpp>
+#include <fastdds/dds/publisher/qos/DataWriterQos.hpp>
+#include <fastdds/dds/subscriber/SampleInfo.hpp>
+#include <fastdds/dds/subscriber/qos/DataReaderQos.hpp>
+#include <fastdds/dds/topic/qos/TopicQos.hpp>
+#include <fastdds/dds/core/status/BaseStatus.hpp>
+#include <fastdds/dds/core/status/DeadlineMissedStatus.hpp>
+#include <fastdds/dds/core/status/IncompatibleQosStatus.hpp>
+#include <fastdds/dds/core/status/LivelinessChangedStatus.hpp>
+#include <fastdds/dds/core/status/PublicationMatchedStatus.hpp>
+#include <fastdds/dds/core/status/SampleRejectedStatus.hpp>
+#include <fastdds/dds/core/status/SubscriptionMatchedStatus.hpp>
+
+#include <fastrtps/types/TypesBase.h>
+
+#include "dds_qos.h"
+#include "dds_status.h"
+#include "sample_info.h"
+
+namespace fdds = eprosima::fastdds::dds;
+
+namespace vt_fastdds {
+
+using ReturnCode = eprosima::fastrtps::types::ReturnCode_t;
+
+inline DDS_ReturnCode_t to_dds(const ReturnCode &rc) { return (DDS_ReturnCode_t)rc(); }
+
+fdds::InstanceHandle_t to_fast(const DDS_InstanceHandle_t &handle);
+DDS_InstanceHandle_t to_dds(const fdds::InstanceHandle_t &handle);
+
+eprosima::fastrtps::Time_t to_fast(const DDS_Time_t &time);
+eprosima::fastrtps::Duration_t to_fast_duration(const DDS_Duration_t &duration);
+DDS_Duration_t to_dds_duration(const eprosima::fastrtps::Duration_t &duration);
+
+inline fdds::StatusMask to_fast_mask(DDS_StatusMask mask) { return fdds::StatusMask((uint32_t)mask); }
+inline DDS_StatusMask to_dds_mask(const fdds::StatusMask &mask) { return (DDS_StatusMask)mask.to_ulong(); }
+
+DDS_SampleInfo to_dds(const fdds::SampleInfo &info);
+
+// The QoS that the layer's record describes, on top of Fast DDS's default.
+void apply(const DDS_TopicQos &qos, fdds::TopicQos &fast);
+void apply(const DDS_DataWriterQos &qos, fdds::DataWriterQos &fast);
+void apply(const DDS_DataReaderQos &qos, fdds::DataReaderQos &fast);
+void read_back(const fdds::TopicQos &fast, DDS_TopicQos &qos);
+void read_back(const fdds::DataWriterQos &fast, DDS_DataWriterQos &qos);
+void read_back(const fdds::DataReaderQos &fast, DDS_DataReaderQos &qos);
+
+// Fast DDS uses one record for several statuses, hence one name each here.
+DDS_LivelinessLostStatus liveliness_lost(const fdds::LivelinessLostStatus &s);
+DDS_OfferedDeadlineMissedStatus offered_deadline_missed(const fdds::OfferedDeadlineMissedStatus &s);
+DDS_OfferedIncompatibleQosStatus offered_incompatible_qos(const fdds::OfferedIncompatibleQosStatus &s);
+DDS_PublicationMatchedStatus publication_matched(const fdds::PublicationMatchedStatus &s);
+DDS_RequestedDeadlineMissedStatus requested_deadline_missed(const fdds::RequestedDeadlineMissedStatus &s);
+DDS_RequestedIncompatibleQosStatus requested_incompatible_qos(const fdds::RequestedIncompatibleQosStatus &s);
+DDS_LivelinessChangedStatus liveliness_changed(const fdds::LivelinessChangedStatus &s);
+DDS_SampleLostStatus sample_lost(const fdds::SampleLostStatus &s);
+DDS_SampleRejectedStatus sample_rejected(const fdds::SampleRejectedStatus &s);
+DDS_SubscriptionMatchedStatus subscription_matched(const fdds::SubscriptionMatchedStatus &s);
+
+} // namespace vt_fastdds
+
+#endif

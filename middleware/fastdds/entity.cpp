@@ -1,0 +1,55 @@
+// The entity lock, the default QoS records and the layer's sleep.
+#include <chrono>
+#include <thread>
+
+#include "impl.h"
+#include "ndds_utility.h"
+
+void EntityLock::lock()
+{
+    std::unique_lock<std::mutex> hold(mutex_);
+    const std::thread::id self = std::this_thread::get_id();
+    if (depth_ > 0 && holder_ == self) {
+        ++depth_;
+        return;
+    }
+    free_.wait(hold, [this] { return depth_ == 0; });
+    holder_ = self;
+    depth_ = 1;
+}
+
+bool EntityLock::release()
+{
+    std::lock_guard<std::mutex> hold(mutex_);
+    if (depth_ == 0 || holder_ != std::this_thread::get_id()) return false;
+    if (--depth_ == 0) {
+        holder_ = std::thread::id();
+        free_.notify_one();
+    }
+    return true;
+}
+
+// The DDS standard's defaults: writers reliable, readers and topics best
+// effort; volatile; the last sample of each instance; no resource limits;
+// children enabled on creation.
+const DDS_DomainParticipantQos DDS_PARTICIPANT_QOS_DEFAULT = {{DDS_BOOLEAN_TRUE}};
+const DDS_PublisherQos DDS_PUBLISHER_QOS_DEFAULT = {{DDS_BOOLEAN_TRUE}};
+const DDS_SubscriberQos DDS_SUBSCRIBER_QOS_DEFAULT = {{DDS_BOOLEAN_TRUE}};
+const DDS_TopicQos DDS_TOPIC_QOS_DEFAULT = {{DDS_VOLATILE_DURABILITY_QOS},
+                                            {DDS_BEST_EFFORT_RELIABILITY_QOS, {0, 100000000}},
+                                            {DDS_KEEP_LAST_HISTORY_QOS, 1},
+                                            {DDS_LENGTH_UNLIMITED, DDS_LENGTH_UNLIMITED, DDS_LENGTH_UNLIMITED}};
+const DDS_DataWriterQos DDS_DATAWRITER_QOS_DEFAULT = {{DDS_VOLATILE_DURABILITY_QOS},
+                                                      {DDS_RELIABLE_RELIABILITY_QOS, {0, 100000000}},
+                                                      {DDS_KEEP_LAST_HISTORY_QOS, 1},
+                                                      {DDS_LENGTH_UNLIMITED, DDS_LENGTH_UNLIMITED, DDS_LENGTH_UNLIMITED}};
+const DDS_DataReaderQos DDS_DATAREADER_QOS_DEFAULT = {{DDS_VOLATILE_DURABILITY_QOS},
+                                                      {DDS_BEST_EFFORT_RELIABILITY_QOS, {0, 100000000}},
+                                                      {DDS_KEEP_LAST_HISTORY_QOS, 1},
+                                                      {DDS_LENGTH_UNLIMITED, DDS_LENGTH_UNLIMITED, DDS_LENGTH_UNLIMITED}};
+
+void NDDSUtility::sleep(const DDS_Duration_t &duration)
+{
+    if (duration.sec < 0) return;
+    std::this_thread::sleep_for(std::chrono::seconds(duration.sec) + std::chrono::nanoseconds(duration.nanosec));
+}

@@ -1,0 +1,278 @@
+// The private side of the layer's entities: one implementation object per
+// public entity, holding the Fast DDS entity it maps onto. Ownership follows
+// DDS: the factory owns participants, a participant its publishers,
+// subscribers, topics and type registrations, a publisher or subscriber its
+// endpoints.
+//
+// Locking: each participant has one recursive lock (its entity lock) that
+// guards its entity graph and registrations; it is held while Fast DDS
+// deletes an endpoint, which waits for a running listener call of it. No
+// read, take, write, return_loan or status query takes it, so a listener
+// may read from its reader. A reader's loan book and refusal counts have
+// locks of their own, never held across a call into Fast DDS or the
+// plug-in.
+#ifndef VT_FASTDDS_IMPL_H
+#define VT_FASTDDS_IMPL_H
+
+#include <fastdds/dds/domain/DomainParticipant.hpp>
+#include <fastdds/dds/publisher/DataWriter.hpp>
+#include <fastdds/dds/publisher/DataWriterListener.hpp>
+#include <fastdds/dds/publisher/Publisher.hpp>
+#include <fastdds/dds/subscriber/DataReader.hpp>
+#include <fastdds/dds/subscriber/DataReaderListener.hpp>
+#include <fastdds/dds/subscriber/Subscriber.hpp>
+#include <fastdds/dds/topic/Topic.hpp>
+#include <fastdds/rtps/common/SampleIdentity.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "convert.h"
+#include "dds_domain.h"
+#include "dds_listener.h"
+#include "dds_publication.h"
+#include "dds_subscription.h"
+#include "dds_topic.h"
+#include "dds_typesupport.h"
+#include "type_plugin.h"
+
+namespace fdds = eprosima::fastdds::dds;
+
+// A recursive lock that knows its holder, so that an unlock by a thread
+// that does not hold it is refused instead of undefined.
+class EntityLock {
+public:
+    void lock();
+    void unlock() { release(); }
+    bool release();  // false when the calling thread does not hold it
+
+private:
+    std::mutex mutex_;
+    std::condition_variable free_;
+    std::thread::id holder_;
+    int depth_ = 0;
+};
+
+class DDSEntity_impl {
+public:
+    virtual ~DDSEntity_impl() = default;
+    EntityLock entity_lock;
+};
+
+namespace vt_fastdds {
+
+// One registered type name of a participant.
+struct TypeRegistration {
+    std::string name;
+    PRESTypePlugin plugin{};                                   // the participant's copy
+    PRESTypePluginParticipantData participant_data = nullptr;  // from onParticipantAttached
+    DDSTypeSupport *type_support = nullptr;                    // kept from _userBuffer, owned
+    int topic_count = 0;
+};
+
+class ReaderListenerAdapter : public fdds::DataReaderListener {
+public:
+    explicit ReaderListenerAdapter(DDSDataReader_impl *owner) : owner_(owner) {}
+    void on_data_available(fdds::DataReader *reader) override;
+    void on_subscription_matched(fdds::DataReader *reader, const fdds::SubscriptionMatchedStatus &info) override;
+    void on_requested_deadline_missed(fdds::DataReader *reader,
+                                      const fdds::RequestedDeadlineMissedStatus &status) override;
+    void on_liveliness_changed(fdds::DataReader *reader, const fdds::LivelinessChangedStatus &status) override;
+    void on_sample_rejected(fdds::DataReader *reader, const fdds::SampleRejectedStatus &status) override;
+    void on_requested_incompatible_qos(fdds::DataReader *reader,
+                                       const fdds::RequestedIncompatibleQosStatus &status) override;
+    void on_sample_lost(fdds::DataReader *reader, const fdds::SampleLostStatus &status) override;
+
+private:
+    DDSDataReader_impl *owner_;
+};
+
+class WriterListenerAdapter : public fdds::DataWriterListener {
+public:
+    explicit WriterListenerAdapter(DDSDataWriter_impl *owner) : owner_(owner) {}
+    void on_publication_matched(fdds::DataWriter *writer, const fdds::PublicationMatchedStatus &info) override;
+    void on_offered_deadline_missed(fdds::DataWriter *writer,
+                                    const fdds::OfferedDeadlineMissedStatus &status) override;
+    void on_offered_incompatible_qos(fdds::DataWriter *writer,
+                                     const fdds::OfferedIncompatibleQosStatus &status) override;
+    void on_liveliness_lost(fdds::DataWriter *writer, const fdds::LivelinessLostStatus &status) override;
+
+private:
+    DDSDataWriter_impl *owner_;
+};
+
+// The samples, pool handles and infos of one read or take. Lent to the
+// caller until return_loan; reused afterwards.
+struct Loan {
+    std::vector<void *> samples;
+    std::vector<void *> handles;
+    std::vector<DDS_SampleInfo> infos;
+    void clear()
+    {
+        samples.clear();
+        handles.clear();
+        infos.clear();
+    }
+};
+
+// One Fast DDS read or take into a lent sequence, with at most max samples.
+using FastRead = std::function<vt_fastdds::ReturnCode(fdds::LoanableCollection &, fdds::SampleInfoSeq &, int32_t max)>;
+
+} // namespace vt_fastdds
+
+class DDSDomainParticipant_impl;
+class DDSPublisher_impl;
+class DDSSubscriber_impl;
+
+class DDSTopic_impl : public DDSEntity_impl {
+public:
+    DDSTopic_impl(DDSDomainParticipant_impl *owner, fdds::Topic *topic, vt_fastdds::TypeRegistration *registration)
+        : facade(this), participant(owner), fast(topic), registration(registration)
+    {
+    }
+    DDSTopic facade;
+    DDSDomainParticipant_impl *participant;
+    fdds::Topic *fast;
+    vt_fastdds::TypeRegistration *registration;
+    int endpoint_count = 0;  // guarded by the participant's lock
+};
+
+class DDSDataWriter_impl : public DDSEntity_impl {
+public:
+    DDSDataWriter_impl(DDSPublisher_impl *owner, DDSTopic_impl *topic)
+        : untyped(this), publisher(owner), topic(topic), adapter(this)
+    {
+    }
+    DDSDataWriter *make_untyped() { return &untyped; }
+
+    DDS_ReturnCode_t write(const void *sample, const DDS_InstanceHandle_t &handle, const DDS_Time_t *timestamp);
+
+    DDSDataWriter untyped;               // the layer's own writer object
+    DDSDataWriter *handed_out = nullptr; // the typed writer, or &untyped
+    DDSPublisher_impl *publisher;
+    DDSTopic_impl *topic;
+    PRESTypePluginEndpointData endpoint_data = nullptr;
+    fdds::DataWriter *fast = nullptr;
+    vt_fastdds::WriterListenerAdapter adapter;
+    std::atomic<DDSDataWriterListener *> listener{nullptr};
+};
+
+class DDSDataReader_impl : public DDSEntity_impl {
+public:
+    DDSDataReader_impl(DDSSubscriber_impl *owner, DDSTopic_impl *topic)
+        : untyped(this), subscriber(owner), topic(topic), adapter(this)
+    {
+    }
+    ~DDSDataReader_impl() override;
+
+    // Checks the caller's sequences, collects and decodes, then lends or
+    // copies (see dds_subscription.h). may_loop: asking Fast DDS again (for
+    // more than one read hands out, or after refused samples) cannot deliver
+    // a sample twice.
+    DDS_ReturnCode_t read_or_take(DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount,
+                                  DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen, DDS_Long dataSeqMaxLen,
+                                  DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer, DDS_Long dataSize,
+                                  DDS_Long max_samples, bool take, bool may_loop, const vt_fastdds::FastRead &read);
+    DDS_ReturnCode_t read_or_take_next_sample(void *received_data, DDS_SampleInfo &sample_info, bool take);
+    DDS_ReturnCode_t return_loan(void **dataArray, DDS_Long dataCount, DDS_SampleInfoSeq &info_seq);
+    bool has_loans();
+    void rejected_status(DDS_SampleRejectedStatus &status, bool consume);
+
+    // Samples one Fast DDS read hands out at most.
+    static constexpr int32_t READ_BATCH_UNLIMITED = 4096;
+    int32_t per_read = 32;
+
+    DDSDataReader untyped;
+    DDSDataReader *handed_out = nullptr;
+    DDSSubscriber_impl *subscriber;
+    DDSTopic_impl *topic;
+    PRESTypePluginEndpointData endpoint_data = nullptr;
+    fdds::DataReader *fast = nullptr;
+    vt_fastdds::ReaderListenerAdapter adapter;
+    std::atomic<DDSDataReaderListener *> listener{nullptr};
+
+private:
+    // Fills `work` with up to `limit` decoded samples (-1: all there are).
+    DDS_ReturnCode_t collect(vt_fastdds::Loan &work, DDS_Long limit, bool take, bool may_loop,
+                             const vt_fastdds::FastRead &read);
+    // Decodes one received payload into a pool sample; NULL when refused.
+    void *decode(const std::vector<unsigned char> &bytes, void **handle);
+    void refuse(const fdds::SampleInfo &info, std::size_t length);
+    void remember_refused(const eprosima::fastrtps::rtps::SampleIdentity &identity);
+    void give_back(vt_fastdds::Loan &work);
+    vt_fastdds::Loan *acquire_loan();
+    void recycle_loan(vt_fastdds::Loan *loan);
+
+    std::mutex loans_lock_;
+    std::set<vt_fastdds::Loan *> outstanding_;
+    std::vector<vt_fastdds::Loan *> free_loans_;
+
+    std::mutex status_lock_;
+    DDS_Long refused_total_ = 0;
+    DDS_Long refused_change_ = 0;
+    // Refused samples still in Fast DDS's cache, so that a read that meets
+    // them again neither delivers nor counts them twice.
+    std::set<eprosima::fastrtps::rtps::SampleIdentity> refused_in_cache_;
+};
+
+class DDSPublisher_impl : public DDSEntity_impl {
+public:
+    DDSPublisher_impl(DDSDomainParticipant_impl *owner, fdds::Publisher *publisher, const DDS_PublisherQos &q)
+        : facade(this), participant(owner), fast(publisher), qos(q)
+    {
+    }
+    DDSPublisher facade;
+    DDSDomainParticipant_impl *participant;
+    fdds::Publisher *fast;
+    DDS_PublisherQos qos;
+    std::vector<std::unique_ptr<DDSDataWriter_impl>> writers;  // guarded by the participant's lock
+};
+
+class DDSSubscriber_impl : public DDSEntity_impl {
+public:
+    DDSSubscriber_impl(DDSDomainParticipant_impl *owner, fdds::Subscriber *subscriber, const DDS_SubscriberQos &q)
+        : facade(this), participant(owner), fast(subscriber), qos(q)
+    {
+    }
+    DDSSubscriber facade;
+    DDSDomainParticipant_impl *participant;
+    fdds::Subscriber *fast;
+    DDS_SubscriberQos qos;
+    std::vector<std::unique_ptr<DDSDataReader_impl>> readers;  // guarded by the participant's lock
+};
+
+class DDSDomainParticipant_impl : public DDSEntity_impl {
+public:
+    DDSDomainParticipant_impl(fdds::DomainParticipant *participant, DDS_DomainId_t domain)
+        : facade(this), fast(participant), domain_id(domain)
+    {
+    }
+    ~DDSDomainParticipant_impl() override;
+
+    bool empty();
+    // Deletes one endpoint: Fast DDS's entity (waiting for its listener
+    // calls, outside the participant's lock), the typed object, then the
+    // plug-in's endpoint data.
+    DDS_ReturnCode_t delete_reader(DDSSubscriber_impl *subscriber, DDSDataReader_impl *reader);
+    DDS_ReturnCode_t delete_writer(DDSPublisher_impl *publisher, DDSDataWriter_impl *writer);
+    // Ends a registration: detaches the plug-in, deletes its type support.
+    void release_registration(vt_fastdds::TypeRegistration &registration);
+
+    DDSDomainParticipant facade;
+    fdds::DomainParticipant *fast;
+    DDS_DomainId_t domain_id;
+    std::map<std::string, std::unique_ptr<vt_fastdds::TypeRegistration>> types;
+    std::vector<std::unique_ptr<DDSPublisher_impl>> publishers;
+    std::vector<std::unique_ptr<DDSSubscriber_impl>> subscribers;
+    std::vector<std::unique_ptr<DDSTopic_impl>> topics;
+};
+
+#endif

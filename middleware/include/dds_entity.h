@@ -1,0 +1,46 @@
+/* The base of every entity: enabling, status changes, instance handle and
+ * the entity lock. Each public entity object holds an opaque pointer to the
+ * layer's private implementation (DDSEntity_impl), which maps it onto
+ * Fast DDS; nothing here exposes a Fast DDS type. */
+#ifndef VT_DDS_ENTITY_H
+#define VT_DDS_ENTITY_H
+
+#include "dds_values.h"
+
+class DDSEntity_impl;        /* private to the layer */
+class DDSStatusCondition;    /* this layer has no wait-sets: never made */
+
+class DDSEntity {
+public:
+    virtual ~DDSEntity() {}
+
+    /* Enables an entity created disabled (see DDS_EntityFactoryQosPolicy). */
+    virtual DDS_ReturnCode_t enable() = 0;
+    /* No wait-sets in this layer: NULL. */
+    virtual DDSStatusCondition *get_statuscondition() = 0;
+    /* The statuses changed since they were last read, as DDS_*_STATUS bits. */
+    virtual DDS_StatusMask get_status_changes() = 0;
+    virtual DDS_InstanceHandle_t get_instance_handle() = 0;
+    /* The entity's own recursive lock: excludes other holders of it and the
+     * changes of the entity's set-up (creation and deletion of what it
+     * contains, QoS, listener); reading and writing data never wait for it. */
+    virtual DDS_ReturnCode_t lock() = 0;
+    virtual DDS_ReturnCode_t unlock() = 0;
+    /* The layer's implementation object behind the entity. */
+    virtual DDSEntity_impl *get_impl_EntityI() = 0;
+
+protected:
+    DDSEntity() {}
+
+private:
+    DDSEntity(const DDSEntity &) = delete;
+    DDSEntity &operator=(const DDSEntity &) = delete;
+};
+
+/* Entities that live in a domain participant. */
+class DDSDomainEntity : public DDSEntity {
+protected:
+    DDSDomainEntity() {}
+};
+
+#endif

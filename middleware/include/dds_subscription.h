@@ -1,0 +1,208 @@
+/* Subscribers and untyped data readers. A reader of a registered type is
+ * wrapped by the type support's typed reader, which hands the state of the
+ * caller's typed sequence to the untyped operations here.
+ *
+ * Reading: the samples come from Fast DDS's reader cache as the bytes that
+ * the writer's plug-in wrote; the type's plug-in decodes each into a sample
+ * of the reader's pool. A sample whose bytes the plug-in refuses is never
+ * delivered: it is dropped, counted in the sample-rejected status (reason
+ * DDS_REJECTED_BY_DECODE_FAILURE; the listener is not called for it, since
+ * the refusal is found inside read or take) and logged; the samples around
+ * it are delivered. Decoded samples are then lent (data sequence of maximum
+ * 0) or copied into the caller's buffer.
+ *
+ * The sequence arguments of the read_or_take_*_untypedI operations:
+ *   isLoan, dataPtrArray, dataCount  set here: whether the samples were lent,
+ *                                    the lent pointer array, how many
+ *   info_seq                         lent or filled with the sample infos
+ *   dataSeqLen, dataSeqMaxLen,       the caller's data sequence: it must
+ *   dataSeqHasOwnership              agree with info_seq in length, maximum
+ *                                    and ownership, own its buffer when its
+ *                                    maximum is above 0, and then have a
+ *                                    maximum of at least max_samples (unless
+ *                                    that is DDS_LENGTH_UNLIMITED); otherwise
+ *                                    PRECONDITION_NOT_MET, nothing touched
+ *   dataSeqContiguousBuffer,         where copies go, sample i at
+ *   dataSize                         i * dataSize bytes from the start
+ * NO_DATA when nothing is delivered (info_seq then has length 0).
+ *
+ * A take with DDS_LENGTH_UNLIMITED delivers every sample waiting. A read
+ * of samples in any sample state delivers at most 4096 per call from a
+ * reader that keeps all samples without a max_samples limit (Fast DDS hands
+ * out a bounded batch per read, and reading again would repeat samples);
+ * with a history depth or max_samples it delivers all.
+ *
+ * The layer carries keyless types only; the instance operations take the
+ * handles that the sample infos carry. */
+#ifndef VT_DDS_SUBSCRIPTION_H
+#define VT_DDS_SUBSCRIPTION_H
+
+#include "builtin_sequences.h"
+#include "dds_builtin_topic.h"
+#include "dds_condition.h"
+#include "dds_entity.h"
+#include "dds_qos.h"
+#include "dds_status.h"
+#include "sample_info.h"
+
+class DDSDomainParticipant;
+class DDSTopicDescription;
+class DDSSubscriber;
+class DDSDataReaderListener;
+class DDSSubscriberListener;
+class DDSDataReader_impl;
+class DDSSubscriber_impl;
+
+class DDSDataReader : public DDSDomainEntity {
+public:
+    DDS_ReturnCode_t enable() override;
+    DDSStatusCondition *get_statuscondition() override;
+    DDS_StatusMask get_status_changes() override;
+    DDS_InstanceHandle_t get_instance_handle() override;
+    DDS_ReturnCode_t lock() override;
+    DDS_ReturnCode_t unlock() override;
+    DDSEntity_impl *get_impl_EntityI() override;
+
+    ~DDSDataReader() override;
+
+    /* Conditions and indexes are not provided by this layer: the creators
+     * return NULL, the others UNSUPPORTED. */
+    virtual DDSReadCondition *create_readcondition(DDS_SampleStateMask sample_states, DDS_ViewStateMask view_states,
+                                                   DDS_InstanceStateMask instance_states);
+    virtual DDSReadCondition *create_readcondition_w_params(DDS_ReadConditionParams &params);
+    virtual DDSQueryCondition *create_querycondition(DDS_SampleStateMask sample_states,
+                                                     DDS_ViewStateMask view_states,
+                                                     DDS_InstanceStateMask instance_states, const char *query,
+                                                     const DDS_StringSeq &query_parameters);
+    virtual DDSQueryCondition *create_querycondition_w_params(DDS_QueryConditionParams &params);
+    virtual DDSIndexCondition *create_indexcondition(DDS_SampleStateMask sample_states,
+                                                     DDS_ViewStateMask view_states,
+                                                     DDS_InstanceStateMask instance_states, const char *index_name,
+                                                     DDS_SampleInfo &sample_info);
+    virtual DDS_ReturnCode_t create_correlation_index(const char *index_name);
+    virtual DDS_ReturnCode_t create_related_sample_identity_index(const char *index_name);
+    virtual DDS_ReturnCode_t delete_index(const char *index_name);
+    virtual DDS_ReturnCode_t delete_readcondition(DDSReadCondition *condition);
+    /* The reader contains no conditions: OK. */
+    virtual DDS_ReturnCode_t delete_contained_entities();
+    virtual DDS_ReturnCode_t wait_for_historical_data(const DDS_Duration_t &max_wait);
+
+    /* The handles of the matched writers. */
+    virtual DDS_ReturnCode_t get_matched_publications(DDS_InstanceHandleSeq &publication_handles);
+    /* Descriptions of matched writers are not provided: UNSUPPORTED. */
+    virtual DDS_ReturnCode_t get_matched_publication_data(DDS_PublicationBuiltinTopicData &publication_data,
+                                                          const DDS_InstanceHandle_t &publication_handle);
+    /* Descriptions of matched participants are not provided: UNSUPPORTED. */
+    virtual DDS_ReturnCode_t get_matched_publication_participant_data(
+        DDS_ParticipantBuiltinTopicData &participant_data, const DDS_InstanceHandle_t &publication_handle);
+    virtual DDSTopicDescription *get_topicdescription();
+    virtual DDSSubscriber *get_subscriber();
+
+    virtual DDS_ReturnCode_t get_sample_rejected_status(DDS_SampleRejectedStatus &status);
+    virtual DDS_ReturnCode_t get_liveliness_changed_status(DDS_LivelinessChangedStatus &status);
+    virtual DDS_ReturnCode_t get_requested_deadline_missed_status(DDS_RequestedDeadlineMissedStatus &status);
+    virtual DDS_ReturnCode_t get_requested_incompatible_qos_status(DDS_RequestedIncompatibleQosStatus &status);
+    virtual DDS_ReturnCode_t get_sample_lost_status(DDS_SampleLostStatus &status);
+    virtual DDS_ReturnCode_t get_subscription_matched_status(DDS_SubscriptionMatchedStatus &status);
+
+    virtual DDS_ReturnCode_t set_qos(const DDS_DataReaderQos &qos);
+    virtual DDS_ReturnCode_t get_qos(DDS_DataReaderQos &qos);
+    /* The listener is called, on a thread of Fast DDS, with the reader that
+     * create_datareader handed out, for the statuses in mask. */
+    virtual DDS_ReturnCode_t set_listener(DDSDataReaderListener *listener, DDS_StatusMask mask = DDS_STATUS_MASK_ALL);
+    virtual DDSDataReaderListener *get_listener();
+
+    /* TRUE when the plug-in of the topic type carries the endpoint type name
+     * type_name (exact comparison). */
+    virtual DDS_Boolean compare_typeI(const char *type_name);
+
+    virtual DDS_ReturnCode_t read_or_take_untypedI(
+        DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq,
+        DDS_Long dataSeqLen, DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership,
+        void *dataSeqContiguousBuffer, DDS_Long dataSize, DDS_Long max_samples,
+        DDS_SampleStateMask sample_states, DDS_ViewStateMask view_states, DDS_InstanceStateMask instance_states,
+        DDS_Boolean take);
+    /* No conditions in this layer: UNSUPPORTED. */
+    virtual DDS_ReturnCode_t read_or_take_w_condition_untypedI(
+        DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq,
+        DDS_Long dataSeqLen, DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership,
+        void *dataSeqContiguousBuffer, DDS_Long dataSize, DDS_Long max_samples, DDSReadCondition *condition,
+        DDS_Boolean take);
+    /* Copies the next sample not read before into received_data. */
+    virtual DDS_ReturnCode_t read_or_take_next_sample_untypedI(void *received_data, DDS_SampleInfo &sample_info,
+                                                               DDS_Boolean take);
+    virtual DDS_ReturnCode_t read_or_take_instance_untypedI(
+        DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq,
+        DDS_Long dataSeqLen, DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership,
+        void *dataSeqContiguousBuffer, DDS_Long dataSize, DDS_Long max_samples,
+        const DDS_InstanceHandle_t &a_handle, DDS_SampleStateMask sample_states, DDS_ViewStateMask view_states,
+        DDS_InstanceStateMask instance_states, DDS_Boolean take);
+    /* No conditions in this layer: UNSUPPORTED. */
+    virtual DDS_ReturnCode_t read_or_take_instance_w_condition_untypedI(
+        DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq,
+        DDS_Long dataSeqLen, DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership,
+        void *dataSeqContiguousBuffer, DDS_Long dataSize, DDS_Long max_samples,
+        const DDS_InstanceHandle_t &previous_handle, DDSReadCondition *condition, DDS_Boolean take);
+    virtual DDS_ReturnCode_t read_or_take_next_instance_untypedI(
+        DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq,
+        DDS_Long dataSeqLen, DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership,
+        void *dataSeqContiguousBuffer, DDS_Long dataSize, DDS_Long max_samples,
+        const DDS_InstanceHandle_t &previous_handle, DDS_SampleStateMask sample_states,
+        DDS_ViewStateMask view_states, DDS_InstanceStateMask instance_states, DDS_Boolean take);
+    /* No conditions in this layer: UNSUPPORTED. */
+    virtual DDS_ReturnCode_t read_or_take_next_instance_w_condition_untypedI(
+        DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq,
+        DDS_Long dataSeqLen, DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership,
+        void *dataSeqContiguousBuffer, DDS_Long dataSize, DDS_Long max_samples,
+        const DDS_InstanceHandle_t &previous_handle, DDSReadCondition *condition, DDS_Boolean take);
+    /* Takes back a loan of this reader: dataArray and dataCount as lent, with
+     * the very info_seq that was lent beside them (PRECONDITION_NOT_MET
+     * otherwise). info_seq is then empty and owning again. */
+    virtual DDS_ReturnCode_t return_loan_untypedI(void **dataArray, DDS_Long dataCount, DDS_SampleInfoSeq &info_seq);
+    /* Keyless types only: PRECONDITION_NOT_MET. */
+    virtual DDS_ReturnCode_t get_key_value_untypedI(void *key_holder, const DDS_InstanceHandle_t &handle);
+    /* Keyless types only: the nil handle. */
+    virtual DDS_InstanceHandle_t lookup_instance_untypedI(const void *key_holder);
+
+protected:
+    /* A typed reader wrapping the layer's reader `impl`: it shares impl's
+     * implementation and owns nothing. */
+    explicit DDSDataReader(DDSDataReader *impl);
+
+private:
+    friend class DDSDataReader_impl;
+    explicit DDSDataReader(DDSDataReader_impl *impl) : _impl(impl) {}
+    DDSDataReader_impl *_impl;
+};
+
+class DDSSubscriber : public DDSDomainEntity {
+public:
+    DDS_ReturnCode_t enable() override;
+    DDSStatusCondition *get_statuscondition() override;
+    DDS_StatusMask get_status_changes() override;
+    DDS_InstanceHandle_t get_instance_handle() override;
+    DDS_ReturnCode_t lock() override;
+    DDS_ReturnCode_t unlock() override;
+    DDSEntity_impl *get_impl_EntityI() override;
+
+    /* A reader of the topic: the typed reader that the create_datareaderI of
+     * the topic type's type-support object made. NULL on failure, also when
+     * the type has no type-support object ("user type not registered with
+     * participant"). A listener is installed for the statuses in mask. */
+    virtual DDSDataReader *create_datareader(DDSTopicDescription *topic, const DDS_DataReaderQos &qos,
+                                             DDSDataReaderListener *listener, DDS_StatusMask mask);
+    /* Deletes the reader (and its typed object) after its listener calls
+     * have ended; PRECONDITION_NOT_MET while it has samples on loan,
+     * BAD_PARAMETER for one that is not this subscriber's. */
+    virtual DDS_ReturnCode_t delete_datareader(DDSDataReader *a_datareader);
+    virtual DDSDomainParticipant *get_participant();
+    virtual DDS_ReturnCode_t get_qos(DDS_SubscriberQos &qos);
+
+private:
+    friend class DDSSubscriber_impl;
+    explicit DDSSubscriber(DDSSubscriber_impl *impl) : _impl(impl) {}
+    ~DDSSubscriber() override {}
+    DDSSubscriber_impl *_impl;
+};
+
+#endif

@@ -1,0 +1,192 @@
+/* The typed data writer of any record, written once. A record's writer is
+ *
+ *     class XDataWriter : public typekit::TypedDataWriter<XDataWriter, XBindTraits> {
+ *         friend class typekit::TypedDataWriter<XDataWriter, XBindTraits>;
+ *     protected:
+ *         explicit XDataWriter(DDSDataWriter *impl) : TypedDataWriter(impl) {}
+ *         ~XDataWriter() override {}
+ *     };
+ *
+ * where the traits give `Sample` (the record) and `type_name()` (the
+ * endpoint type name that narrow checks, read at each call). The typed
+ * operations hand the record's address to the untyped ones of the base;
+ * every other operation is the base's. */
+#ifndef VT_TYPEKIT_TYPED_WRITER_H
+#define VT_TYPEKIT_TYPED_WRITER_H
+
+#include "dds_log.h"
+#include "dds_publication.h"
+#include "dds_topic.h"
+
+namespace typekit {
+
+template <class Derived, class Traits>
+class TypedDataWriter : public DDSDataWriter {
+public:
+    using Sample = typename Traits::Sample;
+
+    /* A new typed writer around the layer's writer. */
+    static Derived *createI(DDSDataWriter *dataWriter)
+    {
+        Derived *typedDataWriter = new Derived(dataWriter);
+        return typedDataWriter;
+    }
+
+    /* Deletes a typed writer (never the writer it wraps); OK always. */
+    static DDS_ReturnCode_t destroyI(Derived *writer)
+    {
+        if (writer) delete static_cast<DDSDataWriter *>(writer);
+        return DDS_RETCODE_OK;
+    }
+
+    /* The writer as this class, when its topic type's plug-in carries this
+     * record's endpoint type name; NULL (logged) otherwise. */
+    static Derived *narrow(DDSDataWriter *writer)
+    {
+        static const char *const METHOD_NAME = "TDataWriter::narrow";
+        if (!writer) {
+            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, METHOD_NAME, &DDS_LOG_BAD_PARAMETER_s,
+                        "null writer");
+            return nullptr;
+        }
+        // The name check decides; an object that is not a typed writer at
+        // all (a type registered without type support) is refused too
+        // rather than handed out as one.
+        Derived *typed = writer->compare_typeI(Traits::type_name()) ? dynamic_cast<Derived *>(writer) : nullptr;
+        if (!typed) {
+            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, METHOD_NAME, &DDS_LOG_BAD_PARAMETER_s,
+                        "wrong type writer");
+            return nullptr;
+        }
+        return typed;
+    }
+
+    /* Typed operations: the record's address to the untyped operation. */
+    virtual DDS_InstanceHandle_t register_instance(const Sample &instance_data)
+    {
+        return DDSDataWriter::register_instance_untypedI(&instance_data);
+    }
+    virtual DDS_InstanceHandle_t register_instance_w_timestamp(const Sample &instance_data,
+                                                               const DDS_Time_t &source_timestamp)
+    {
+        return DDSDataWriter::register_instance_w_timestamp_untypedI(&instance_data, source_timestamp);
+    }
+    virtual DDS_InstanceHandle_t register_instance_w_params(const Sample &instance_data, DDS_WriteParams_t &params)
+    {
+        return DDSDataWriter::register_instance_w_params_untypedI(&instance_data, params);
+    }
+    virtual DDS_ReturnCode_t unregister_instance(const Sample &instance_data, const DDS_InstanceHandle_t &handle)
+    {
+        return DDSDataWriter::unregister_instance_untypedI(&instance_data, handle);
+    }
+    virtual DDS_ReturnCode_t unregister_instance_w_timestamp(const Sample &instance_data,
+                                                             const DDS_InstanceHandle_t &handle,
+                                                             const DDS_Time_t &source_timestamp)
+    {
+        return DDSDataWriter::unregister_instance_w_timestamp_untypedI(&instance_data, handle, source_timestamp);
+    }
+    virtual DDS_ReturnCode_t unregister_instance_w_params(const Sample &instance_data, DDS_WriteParams_t &params)
+    {
+        return DDSDataWriter::unregister_instance_w_params_untypedI(&instance_data, params);
+    }
+    virtual DDS_ReturnCode_t write(const Sample &instance_data, const DDS_InstanceHandle_t &handle)
+    {
+        return DDSDataWriter::write_untypedI(&instance_data, handle);
+    }
+    virtual DDS_ReturnCode_t write_w_timestamp(const Sample &instance_data, const DDS_InstanceHandle_t &handle,
+                                               const DDS_Time_t &source_timestamp)
+    {
+        return DDSDataWriter::write_w_timestamp_untypedI(&instance_data, handle, source_timestamp);
+    }
+    virtual DDS_ReturnCode_t write_w_params(const Sample &instance_data, DDS_WriteParams_t &params)
+    {
+        return DDSDataWriter::write_w_params_untypedI(&instance_data, params);
+    }
+    virtual DDS_ReturnCode_t dispose(const Sample &instance_data, const DDS_InstanceHandle_t &instance_handle)
+    {
+        return DDSDataWriter::dispose_untypedI(&instance_data, instance_handle);
+    }
+    virtual DDS_ReturnCode_t dispose_w_timestamp(const Sample &instance_data,
+                                                 const DDS_InstanceHandle_t &instance_handle,
+                                                 const DDS_Time_t &source_timestamp)
+    {
+        return DDSDataWriter::dispose_w_timestamp_untypedI(&instance_data, instance_handle, source_timestamp);
+    }
+    virtual DDS_ReturnCode_t dispose_w_params(const Sample &instance_data, DDS_WriteParams_t &params)
+    {
+        return DDSDataWriter::dispose_w_params_untypedI(&instance_data, params);
+    }
+    virtual DDS_ReturnCode_t get_key_value(Sample &key_holder, const DDS_InstanceHandle_t &handle)
+    {
+        return DDSDataWriter::get_key_value_untypedI(&key_holder, handle);
+    }
+    virtual DDS_InstanceHandle_t lookup_instance(const Sample &key_holder)
+    {
+        return DDSDataWriter::lookup_instance_untypedI(&key_holder);
+    }
+
+    /* Forwarders to the base's operations. */
+    DDS_ReturnCode_t set_qos(const DDS_DataWriterQos &qos) override { return DDSDataWriter::set_qos(qos); }
+    DDS_ReturnCode_t get_qos(DDS_DataWriterQos &qos) override { return DDSDataWriter::get_qos(qos); }
+    DDS_ReturnCode_t set_listener(DDSDataWriterListener *l, DDS_StatusMask mask = DDS_STATUS_MASK_ALL) override
+    {
+        return DDSDataWriter::set_listener(l, mask);
+    }
+    DDSDataWriterListener *get_listener() override { return DDSDataWriter::get_listener(); }
+    DDS_ReturnCode_t get_liveliness_lost_status(DDS_LivelinessLostStatus &status) override
+    {
+        return DDSDataWriter::get_liveliness_lost_status(status);
+    }
+    DDS_ReturnCode_t get_offered_deadline_missed_status(DDS_OfferedDeadlineMissedStatus &status) override
+    {
+        return DDSDataWriter::get_offered_deadline_missed_status(status);
+    }
+    DDS_ReturnCode_t get_offered_incompatible_qos_status(DDS_OfferedIncompatibleQosStatus &status) override
+    {
+        return DDSDataWriter::get_offered_incompatible_qos_status(status);
+    }
+    DDS_ReturnCode_t get_publication_matched_status(DDS_PublicationMatchedStatus &status) override
+    {
+        return DDSDataWriter::get_publication_matched_status(status);
+    }
+    DDS_ReturnCode_t get_service_request_accepted_status(DDS_ServiceRequestAcceptedStatus &status) override
+    {
+        return DDSDataWriter::get_service_request_accepted_status(status);
+    }
+    DDS_ReturnCode_t assert_liveliness() override { return DDSDataWriter::assert_liveliness(); }
+    DDS_ReturnCode_t get_matched_subscriptions(DDS_InstanceHandleSeq &subscription_handles) override
+    {
+        return DDSDataWriter::get_matched_subscriptions(subscription_handles);
+    }
+    DDS_ReturnCode_t get_matched_subscription_data(DDS_SubscriptionBuiltinTopicData &subscription_data,
+                                                   const DDS_InstanceHandle_t &subscription_handle) override
+    {
+        return DDSDataWriter::get_matched_subscription_data(subscription_data, subscription_handle);
+    }
+    DDS_ReturnCode_t get_matched_subscription_participant_data(DDS_ParticipantBuiltinTopicData &participant_data,
+                                                               const DDS_InstanceHandle_t &subscription_handle) override
+    {
+        return DDSDataWriter::get_matched_subscription_participant_data(participant_data, subscription_handle);
+    }
+    DDSTopic *get_topic() override { return DDSDataWriter::get_topic(); }
+    DDSPublisher *get_publisher() override { return DDSDataWriter::get_publisher(); }
+    DDS_ReturnCode_t wait_for_acknowledgments(const DDS_Duration_t &max_wait) override
+    {
+        return DDSDataWriter::wait_for_acknowledgments(max_wait);
+    }
+    DDS_ReturnCode_t enable() override { return DDSDataWriter::enable(); }
+    DDS_ReturnCode_t lock() override { return DDSDataWriter::lock(); }
+    DDS_ReturnCode_t unlock() override { return DDSDataWriter::unlock(); }
+    DDSStatusCondition *get_statuscondition() override { return DDSDataWriter::get_statuscondition(); }
+    DDS_InstanceHandle_t get_instance_handle() override { return DDSDataWriter::get_instance_handle(); }
+    DDS_StatusMask get_status_changes() override { return DDSDataWriter::get_status_changes(); }
+    DDSEntity_impl *get_impl_EntityI() override { return DDSDataWriter::get_impl_EntityI(); }
+
+protected:
+    explicit TypedDataWriter(DDSDataWriter *impl) : DDSDataWriter(impl) {}
+    ~TypedDataWriter() override {}
+};
+
+} // namespace typekit
+
+#endif

@@ -1,0 +1,70 @@
+// The Position record: its members as data, its type code and its record
+// functions over the generic ones.
+#include "Position.h"
+
+#include <cstddef>
+
+#include "position_traits.h"
+#include "typekit/record_ops.h"
+#include "typekit/type_code_builder.h"
+
+// The typed reader hands the middleware this element size for the stride
+// through a sequence's buffer.
+static_assert(sizeof(Position) == 56, "Position is 56 bytes on x86-64");
+
+const char *PositionTYPENAME = "Position";
+
+namespace {
+
+using typekit::MemberKind;
+
+constexpr typekit::MemberDesc kMembers[] = {
+    {MemberKind::String, offsetof(Position, timestamp), "timestamp"},
+    {MemberKind::String, offsetof(Position, route), "route"},
+    {MemberKind::String, offsetof(Position, vehicle), "vehicle"},
+    {MemberKind::Long, offsetof(Position, stopNumber), "stopNumber"},
+    {MemberKind::Long, offsetof(Position, numStops), "numStops"},
+    {MemberKind::Long, offsetof(Position, timeBetweenStops), "timeBetweenStops"},
+    {MemberKind::String, offsetof(Position, trafficConditions), "trafficConditions"},
+    {MemberKind::Long, offsetof(Position, fillInRatio), "fillInRatio"},
+};
+
+constexpr unsigned int kMemberCount = sizeof kMembers / sizeof kMembers[0];
+
+constexpr typekit::RecordDesc kDesc = {"Position", kMembers, kMemberCount, sizeof(Position)};
+
+typekit::StaticTypeCode<kMemberCount> g_typecode;
+
+} // namespace
+
+const typekit::RecordDesc &PositionTraits::desc() { return kDesc; }
+
+DDS_TypeCode *Position_get_typecode(void) { return g_typecode.get(kDesc); }
+
+RTIBool Position_initialize(Position *sample) { return Position_initialize_ex(sample, TRUE, TRUE); }
+
+RTIBool Position_initialize_ex(Position *sample, RTIBool allocatePointers, RTIBool allocateMemory)
+{
+    return typekit::record_initialize_ex(kDesc, sample, allocatePointers, allocateMemory);
+}
+
+RTIBool Position_initialize_w_params(Position *sample, const DDS_TypeAllocationParams_t *allocParams)
+{
+    return typekit::record_initialize_w_params(kDesc, sample, allocParams);
+}
+
+void Position_finalize(Position *sample) { Position_finalize_ex(sample, TRUE); }
+
+void Position_finalize_ex(Position *sample, RTIBool deletePointers)
+{
+    typekit::record_finalize_ex(kDesc, sample, deletePointers);
+}
+
+void Position_finalize_w_params(Position *sample, const DDS_TypeDeallocationParams_t *deallocParams)
+{
+    typekit::record_finalize_w_params(kDesc, sample, deallocParams);
+}
+
+void Position_finalize_optional_members(Position *, RTIBool) {}
+
+RTIBool Position_copy(Position *dst, const Position *src) { return typekit::record_copy(kDesc, dst, src); }

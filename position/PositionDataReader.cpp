@@ -1,0 +1,4 @@
+// The typed reader of Position, instantiated once here.
+#include "PositionDataReader.h"
+
+template class typekit::TypedDataReader<PositionDataReader, PositionBindTraits>;

@@ -1,0 +1,18 @@
+// A property that a fuzz target checks: when it fails, the target says which
+// and traps, so that the fuzzer records the input as a finding.
+#pragma once
+
+#include <cstdio>
+
+namespace vt_fuzz {
+
+[[noreturn]] inline void property_failed(const char *what, const char *file, int line)
+{
+    std::fprintf(stderr, "property failed: %s (%s:%d)\n", what, file, line);
+    std::fflush(stderr);
+    __builtin_trap();
+}
+
+} // namespace vt_fuzz
+
+#define VT_FUZZ_REQUIRE(cond) ((cond) ? (void)0 : ::vt_fuzz::property_failed(#cond, __FILE__, __LINE__))

@@ -1,0 +1,8 @@
+// Fuzz target: PlaceCodec_skip over a stream over the input.
+#include "position_api.h"
+#include "codec_harness.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    return vt_fuzz::CodecHarness<PositionApi>::skip(data, size);
+}

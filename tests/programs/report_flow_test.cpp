@@ -1,0 +1,79 @@
+// Reports from the wreckfeed host reach wreckwatch and its terminal.
+#include <gtest/gtest.h>
+
+#include "program_runner.h"
+
+using namespace std::chrono_literals;
+using programs::exit_code;
+using programs::report_text;
+
+namespace {
+
+std::string host_lines(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "Writing Accident, count " + std::to_string(i) + "\n";
+    return text;
+}
+
+// Runs wreckwatch for two periods and a host writing three reports in the
+// same domain; returns what wreckwatch printed (on its terminal, or on its
+// standard output when it has none).
+struct Flow {
+    std::string printed, watch_err;
+    int watch_status = -1;
+    bool isolated = true;
+};
+
+Flow run_flow(const std::string &domain, programs::Terminal terminal)
+{
+    Flow flow;
+    auto watch = programs::start_wreckwatch({domain, "2"}, terminal);
+    std::this_thread::sleep_for(1500ms);  // wreckwatch's reader is up
+    if (!watch->running()) {
+        flow.watch_status = watch->wait_for_exit(1s);
+        flow.isolated = exit_code(flow.watch_status) != programs::kCannotIsolate;
+        flow.watch_err = watch->err();
+        return flow;
+    }
+    auto host = programs::start_host({domain, "3"});
+    int host_status = host->wait_for_exit(20s);
+    EXPECT_EQ(exit_code(host_status), 0);
+    EXPECT_EQ(host->out(), host_lines(3));
+    EXPECT_EQ(host->err(), "");
+    flow.watch_status = watch->wait_for_exit(20s);
+    flow.printed = watch->out();
+    flow.watch_err = watch->err();
+    return flow;
+}
+
+// The host writes report 0 right after creating its writer, usually before
+// discovery has matched it with wreckwatch's reader; with the default
+// (volatile) QoS that report is then not delivered, as in any DDS system.
+// Every later report arrives, in order, with nothing between them.
+void expect_reports(const std::string &printed)
+{
+    const std::string all = report_text(0) + report_text(1) + report_text(2);
+    const std::string from_1 = report_text(1) + report_text(2);
+    EXPECT_TRUE(printed == all || printed == from_1) << "printed: [" << printed << "]";
+}
+
+} // namespace
+
+TEST(ReportFlow, ReportsOfTheHostAppearOnWreckwatchsTerminal)
+{
+    Flow flow = run_flow("214", programs::Terminal::Own);
+    if (!flow.isolated) GTEST_SKIP() << flow.watch_err;
+    EXPECT_EQ(exit_code(flow.watch_status), 0);
+    EXPECT_EQ(flow.watch_err, "");
+    expect_reports(flow.printed);
+}
+
+TEST(ReportFlow, WithoutTheTerminalReportsGoToStandardOutput)
+{
+    Flow flow = run_flow("215", programs::Terminal::Missing);
+    if (!flow.isolated) GTEST_SKIP() << flow.watch_err;
+    EXPECT_EQ(exit_code(flow.watch_status), 0);
+    EXPECT_NE(flow.watch_err.find("cannot open /dev/pts/1"), std::string::npos) << flow.watch_err;
+    expect_reports(flow.printed);
+}
