@@ -8,7 +8,7 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libfastrtps-dev libfastcdr-dev
-  nlohmann-json3-dev libtinyxml2-dev
+  nlohmann-json3-dev libtinyxml2-dev libxml2-dev
   clang libclang-rt-14-dev
   iproute2 util-linux
 )
