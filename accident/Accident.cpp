@@ -8,6 +8,10 @@
 #include "typekit/record_ops.h"
 #include "typekit/type_code_builder.h"
 
+// The typed reader hands the middleware this element size for the stride
+// through a sequence's buffer.
+static_assert(sizeof(Accident) == 32, "Accident is 32 bytes on x86-64");
+
 const char *AccidentTYPENAME = "Accident";
 
 namespace {
@@ -21,9 +25,11 @@ constexpr typekit::MemberDesc kMembers[] = {
     {MemberKind::Long, offsetof(Accident, stopNumber), "stopNumber"},
 };
 
-constexpr typekit::RecordDesc kDesc = {"Accident", kMembers, 4, sizeof(Accident)};
+constexpr unsigned int kMemberCount = sizeof kMembers / sizeof kMembers[0];
 
-typekit::StaticTypeCode<4> g_typecode;
+constexpr typekit::RecordDesc kDesc = {"Accident", kMembers, kMemberCount, sizeof(Accident)};
+
+typekit::StaticTypeCode<kMemberCount> g_typecode;
 
 } // namespace
 
@@ -31,7 +37,7 @@ const typekit::RecordDesc &AccidentTraits::desc() { return kDesc; }
 
 DDS_TypeCode *Accident_get_typecode(void) { return g_typecode.get(kDesc); }
 
-RTIBool Accident_initialize(Accident *sample) { return Accident_initialize_ex(sample, TRUE, TRUE); }
+RTIBool Accident_initialize(Accident *sample) { return typekit::record_initialize(kDesc, sample); }
 
 RTIBool Accident_initialize_ex(Accident *sample, RTIBool allocatePointers, RTIBool allocateMemory)
 {
@@ -43,7 +49,7 @@ RTIBool Accident_initialize_w_params(Accident *sample, const DDS_TypeAllocationP
     return typekit::record_initialize_w_params(kDesc, sample, allocParams);
 }
 
-void Accident_finalize(Accident *sample) { Accident_finalize_ex(sample, TRUE); }
+void Accident_finalize(Accident *sample) { typekit::record_finalize(kDesc, sample); }
 
 void Accident_finalize_ex(Accident *sample, RTIBool deletePointers)
 {

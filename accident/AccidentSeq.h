@@ -7,22 +7,12 @@
 #include "Accident.h"
 #include "dds_sequence.h"
 #include "dds_types.h"
+#include "typekit/record_sequence.h"
 
 template <>
-struct SequenceElementTraits<Accident> : SequenceElementDefaults<Accident> {
+struct SequenceElementTraits<Accident>
+    : typekit::RecordElements<Accident, Accident_initialize_w_params, Accident_finalize_w_params, Accident_copy> {
     static constexpr const char *name = "AccidentSeq";
-    static RTIBool initialize(Accident *record, const DDS_TypeAllocationParams_t *params)
-    {
-        return Accident_initialize_w_params(record, params);
-    }
-    static void finalize(Accident *record, const DDS_TypeDeallocationParams_t *params)
-    {
-        Accident_finalize_w_params(record, params);
-    }
-    static RTIBool copy(Accident *destination, const Accident *source)
-    {
-        return Accident_copy(destination, source);
-    }
 };
 
 typedef DDSSequence<Accident> AccidentSeq;

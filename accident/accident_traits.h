@@ -10,6 +10,10 @@ struct AccidentTraits {
     static const typekit::RecordDesc &desc();
     static DDS_TypeCode *typecode() { return Accident_get_typecode(); }
     static const char *type_name() { return AccidentTYPENAME; }
+    static void finalize_optional_members(Accident *sample, RTIBool deletePointers)
+    {
+        Accident_finalize_optional_members(sample, deletePointers);
+    }
 };
 
 #endif

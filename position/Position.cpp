@@ -41,7 +41,7 @@ const typekit::RecordDesc &PositionTraits::desc() { return kDesc; }
 
 DDS_TypeCode *Position_get_typecode(void) { return g_typecode.get(kDesc); }
 
-RTIBool Position_initialize(Position *sample) { return Position_initialize_ex(sample, TRUE, TRUE); }
+RTIBool Position_initialize(Position *sample) { return typekit::record_initialize(kDesc, sample); }
 
 RTIBool Position_initialize_ex(Position *sample, RTIBool allocatePointers, RTIBool allocateMemory)
 {
@@ -53,7 +53,7 @@ RTIBool Position_initialize_w_params(Position *sample, const DDS_TypeAllocationP
     return typekit::record_initialize_w_params(kDesc, sample, allocParams);
 }
 
-void Position_finalize(Position *sample) { Position_finalize_ex(sample, TRUE); }
+void Position_finalize(Position *sample) { typekit::record_finalize(kDesc, sample); }
 
 void Position_finalize_ex(Position *sample, RTIBool deletePointers)
 {

@@ -7,22 +7,12 @@
 #include "Position.h"
 #include "dds_sequence.h"
 #include "dds_types.h"
+#include "typekit/record_sequence.h"
 
 template <>
-struct SequenceElementTraits<Position> : SequenceElementDefaults<Position> {
+struct SequenceElementTraits<Position>
+    : typekit::RecordElements<Position, Position_initialize_w_params, Position_finalize_w_params, Position_copy> {
     static constexpr const char *name = "PositionSeq";
-    static RTIBool initialize(Position *record, const DDS_TypeAllocationParams_t *params)
-    {
-        return Position_initialize_w_params(record, params);
-    }
-    static void finalize(Position *record, const DDS_TypeDeallocationParams_t *params)
-    {
-        Position_finalize_w_params(record, params);
-    }
-    static RTIBool copy(Position *destination, const Position *source)
-    {
-        return Position_copy(destination, source);
-    }
 };
 
 typedef DDSSequence<Position> PositionSeq;

@@ -10,6 +10,10 @@ struct PositionTraits {
     static const typekit::RecordDesc &desc();
     static DDS_TypeCode *typecode() { return Position_get_typecode(); }
     static const char *type_name() { return PositionTYPENAME; }
+    static void finalize_optional_members(Position *sample, RTIBool deletePointers)
+    {
+        Position_finalize_optional_members(sample, deletePointers);
+    }
 };
 
 #endif

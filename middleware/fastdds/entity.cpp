@@ -1,9 +1,26 @@
-// The entity lock, the default QoS records and the layer's sleep.
+// The operations every entity has, the entity lock, the default QoS records
+// and the layer's sleep.
 #include <chrono>
 #include <thread>
 
 #include "impl.h"
 #include "ndds_utility.h"
+
+DDS_ReturnCode_t DDSEntity::enable() { return get_impl_EntityI()->enable(); }
+DDSStatusCondition *DDSEntity::get_statuscondition() { return nullptr; }
+DDS_StatusMask DDSEntity::get_status_changes() { return get_impl_EntityI()->status_changes(); }
+DDS_InstanceHandle_t DDSEntity::get_instance_handle() { return get_impl_EntityI()->instance_handle(); }
+
+DDS_ReturnCode_t DDSEntity::lock()
+{
+    get_impl_EntityI()->entity_lock.lock();
+    return DDS_RETCODE_OK;
+}
+
+DDS_ReturnCode_t DDSEntity::unlock()
+{
+    return get_impl_EntityI()->entity_lock.release() ? DDS_RETCODE_OK : DDS_RETCODE_PRECONDITION_NOT_MET;
+}
 
 void EntityLock::lock()
 {

@@ -24,6 +24,7 @@
 #include <fastdds/dds/topic/Topic.hpp>
 #include <fastdds/rtps/common/SampleIdentity.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -64,10 +65,33 @@ private:
 class DDSEntity_impl {
 public:
     virtual ~DDSEntity_impl() = default;
+    // The operations that every entity has, on its Fast DDS entity.
+    virtual DDS_ReturnCode_t enable() = 0;
+    virtual DDS_StatusMask status_changes() = 0;
+    virtual DDS_InstanceHandle_t instance_handle() = 0;
     EntityLock entity_lock;
 };
 
 namespace vt_fastdds {
+
+// An implementation object that maps onto the Fast DDS entity `fast`.
+template <class Fast>
+class FastEntity : public DDSEntity_impl {
+public:
+    explicit FastEntity(Fast *entity) : fast(entity) {}
+    DDS_ReturnCode_t enable() override { return to_dds(fast->enable()); }
+    DDS_StatusMask status_changes() override { return to_dds_mask(fast->get_status_changes()); }
+    DDS_InstanceHandle_t instance_handle() override { return to_dds(fast->get_instance_handle()); }
+    Fast *fast;
+};
+
+// Removes (and so deletes) `item` from a list of owned objects.
+template <class T>
+void erase_owned(std::vector<std::unique_ptr<T>> &list, T *item)
+{
+    list.erase(std::remove_if(list.begin(), list.end(), [item](const std::unique_ptr<T> &p) { return p.get() == item; }),
+               list.end());
+}
 
 // One registered type name of a participant.
 struct TypeRegistration {
@@ -132,23 +156,22 @@ class DDSDomainParticipant_impl;
 class DDSPublisher_impl;
 class DDSSubscriber_impl;
 
-class DDSTopic_impl : public DDSEntity_impl {
+class DDSTopic_impl : public vt_fastdds::FastEntity<fdds::Topic> {
 public:
     DDSTopic_impl(DDSDomainParticipant_impl *owner, fdds::Topic *topic, vt_fastdds::TypeRegistration *registration)
-        : facade(this), participant(owner), fast(topic), registration(registration)
+        : FastEntity(topic), facade(this), participant(owner), registration(registration)
     {
     }
     DDSTopic facade;
     DDSDomainParticipant_impl *participant;
-    fdds::Topic *fast;
     vt_fastdds::TypeRegistration *registration;
     int endpoint_count = 0;  // guarded by the participant's lock
 };
 
-class DDSDataWriter_impl : public DDSEntity_impl {
+class DDSDataWriter_impl : public vt_fastdds::FastEntity<fdds::DataWriter> {
 public:
     DDSDataWriter_impl(DDSPublisher_impl *owner, DDSTopic_impl *topic)
-        : untyped(this), publisher(owner), topic(topic), adapter(this)
+        : FastEntity(nullptr), untyped(this), publisher(owner), topic(topic), adapter(this)
     {
     }
     DDSDataWriter *make_untyped() { return &untyped; }
@@ -160,15 +183,14 @@ public:
     DDSPublisher_impl *publisher;
     DDSTopic_impl *topic;
     PRESTypePluginEndpointData endpoint_data = nullptr;
-    fdds::DataWriter *fast = nullptr;
     vt_fastdds::WriterListenerAdapter adapter;
     std::atomic<DDSDataWriterListener *> listener{nullptr};
 };
 
-class DDSDataReader_impl : public DDSEntity_impl {
+class DDSDataReader_impl : public vt_fastdds::FastEntity<fdds::DataReader> {
 public:
     DDSDataReader_impl(DDSSubscriber_impl *owner, DDSTopic_impl *topic)
-        : untyped(this), subscriber(owner), topic(topic), adapter(this)
+        : FastEntity(nullptr), untyped(this), subscriber(owner), topic(topic), adapter(this)
     {
     }
     ~DDSDataReader_impl() override;
@@ -195,7 +217,6 @@ public:
     DDSSubscriber_impl *subscriber;
     DDSTopic_impl *topic;
     PRESTypePluginEndpointData endpoint_data = nullptr;
-    fdds::DataReader *fast = nullptr;
     vt_fastdds::ReaderListenerAdapter adapter;
     std::atomic<DDSDataReaderListener *> listener{nullptr};
 
@@ -212,7 +233,9 @@ private:
     void recycle_loan(vt_fastdds::Loan *loan);
 
     std::mutex loans_lock_;
-    std::set<vt_fastdds::Loan *> outstanding_;
+    // Loans lent out now: few at a time, and a vector keeps its room, so
+    // lending one allocates nothing once the reader has run a while.
+    std::vector<vt_fastdds::Loan *> outstanding_;
     std::vector<vt_fastdds::Loan *> free_loans_;
 
     std::mutex status_lock_;
@@ -223,36 +246,36 @@ private:
     std::set<eprosima::fastrtps::rtps::SampleIdentity> refused_in_cache_;
 };
 
-class DDSPublisher_impl : public DDSEntity_impl {
+class DDSPublisher_impl : public vt_fastdds::FastEntity<fdds::Publisher> {
 public:
     DDSPublisher_impl(DDSDomainParticipant_impl *owner, fdds::Publisher *publisher, const DDS_PublisherQos &q)
-        : facade(this), participant(owner), fast(publisher), qos(q)
+        : FastEntity(publisher), facade(this), participant(owner), qos(q)
     {
     }
     DDSPublisher facade;
     DDSDomainParticipant_impl *participant;
-    fdds::Publisher *fast;
     DDS_PublisherQos qos;
     std::vector<std::unique_ptr<DDSDataWriter_impl>> writers;  // guarded by the participant's lock
+    bool empty() const { return writers.empty(); }
 };
 
-class DDSSubscriber_impl : public DDSEntity_impl {
+class DDSSubscriber_impl : public vt_fastdds::FastEntity<fdds::Subscriber> {
 public:
     DDSSubscriber_impl(DDSDomainParticipant_impl *owner, fdds::Subscriber *subscriber, const DDS_SubscriberQos &q)
-        : facade(this), participant(owner), fast(subscriber), qos(q)
+        : FastEntity(subscriber), facade(this), participant(owner), qos(q)
     {
     }
     DDSSubscriber facade;
     DDSDomainParticipant_impl *participant;
-    fdds::Subscriber *fast;
     DDS_SubscriberQos qos;
     std::vector<std::unique_ptr<DDSDataReader_impl>> readers;  // guarded by the participant's lock
+    bool empty() const { return readers.empty(); }
 };
 
-class DDSDomainParticipant_impl : public DDSEntity_impl {
+class DDSDomainParticipant_impl : public vt_fastdds::FastEntity<fdds::DomainParticipant> {
 public:
     DDSDomainParticipant_impl(fdds::DomainParticipant *participant, DDS_DomainId_t domain)
-        : facade(this), fast(participant), domain_id(domain)
+        : FastEntity(participant), facade(this), domain_id(domain)
     {
     }
     ~DDSDomainParticipant_impl() override;
@@ -267,7 +290,6 @@ public:
     void release_registration(vt_fastdds::TypeRegistration &registration);
 
     DDSDomainParticipant facade;
-    fdds::DomainParticipant *fast;
     DDS_DomainId_t domain_id;
     std::map<std::string, std::unique_ptr<vt_fastdds::TypeRegistration>> types;
     std::vector<std::unique_ptr<DDSPublisher_impl>> publishers;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <string>
 
 #include "carrier_type.h"
 #include "convert.h"
@@ -53,12 +54,45 @@ bool same_plugin(const PRESTypePlugin &a, const PRESTypePlugin &b)
     return names && a.serializeFnc == b.serializeFnc && a.deserializeFnc == b.deserializeFnc;
 }
 
-template <class T>
-void erase_owned(std::vector<std::unique_ptr<T>> &list, T *item)
+// A publisher or subscriber, made by make(fast_qos) from Fast DDS's default
+// QoS. Their listeners are not called by this layer: one with a non-empty
+// mask is refused.
+template <class Impl, class Qos, class Listener, class Make, class FastQos>
+auto make_container(DDSDomainParticipant_impl &participant, std::vector<std::unique_ptr<Impl>> &list, const Qos &qos,
+                    Listener *listener, DDS_StatusMask mask, const char *context, const char *what, Make make,
+                    const FastQos &fast_qos)
+    -> decltype(&list.back()->facade)
 {
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [item](const std::unique_ptr<T> &p) { return p.get() == item; }),
-               list.end());
+    if (listener && mask != DDS_STATUS_MASK_NONE) {
+        log_bad(context, ("listener (" + std::string(what) + " listeners are not supported)").c_str());
+        return nullptr;
+    }
+    std::lock_guard<EntityLock> hold(participant.entity_lock);
+    // Endpoints are enabled by the layer once their typed object exists
+    // (make turns autoenable off).
+    auto *fast = make(fast_qos);
+    if (!fast) return nullptr;
+    list.push_back(std::make_unique<Impl>(&participant, fast, qos));
+    return &list.back()->facade;
+}
+
+// Deletes the publisher or subscriber `facade`: PRECONDITION_NOT_MET while
+// it has endpoints, BAD_PARAMETER when it is not the participant's.
+template <class Impl, class Facade, class Delete>
+DDS_ReturnCode_t drop_container(DDSDomainParticipant_impl &participant, std::vector<std::unique_ptr<Impl>> &list,
+                                Facade *facade, const char *context, const char *what, Delete delete_fast)
+{
+    std::lock_guard<EntityLock> hold(participant.entity_lock);
+    for (auto &impl : list) {
+        if (&impl->facade != facade) continue;
+        if (!impl->empty()) return DDS_RETCODE_PRECONDITION_NOT_MET;
+        const DDS_ReturnCode_t rc = vt_fastdds::to_dds(delete_fast(impl->fast));
+        if (rc != DDS_RETCODE_OK) return rc;
+        vt_fastdds::erase_owned(list, impl.get());
+        return DDS_RETCODE_OK;
+    }
+    log_bad(context, what);
+    return DDS_RETCODE_BAD_PARAMETER;
 }
 
 } // namespace
@@ -155,25 +189,6 @@ void DDSDomainParticipant_impl::release_registration(TypeRegistration &registrat
     registration.plugin._userBuffer = nullptr;
 }
 
-DDS_ReturnCode_t DDSDomainParticipant::enable() { return vt_fastdds::to_dds(_impl->fast->enable()); }
-DDSStatusCondition *DDSDomainParticipant::get_statuscondition() { return nullptr; }
-DDS_StatusMask DDSDomainParticipant::get_status_changes()
-{
-    return vt_fastdds::to_dds_mask(_impl->fast->get_status_changes());
-}
-DDS_InstanceHandle_t DDSDomainParticipant::get_instance_handle()
-{
-    return vt_fastdds::to_dds(_impl->fast->get_instance_handle());
-}
-DDS_ReturnCode_t DDSDomainParticipant::lock()
-{
-    _impl->entity_lock.lock();
-    return DDS_RETCODE_OK;
-}
-DDS_ReturnCode_t DDSDomainParticipant::unlock()
-{
-    return _impl->entity_lock.release() ? DDS_RETCODE_OK : DDS_RETCODE_PRECONDITION_NOT_MET;
-}
 DDSEntity_impl *DDSDomainParticipant::get_impl_EntityI() { return _impl; }
 DDS_DomainId_t DDSDomainParticipant::get_domain_id() { return _impl->domain_id; }
 
@@ -187,64 +202,35 @@ DDS_ReturnCode_t DDSDomainParticipant::get_qos(DDS_DomainParticipantQos &qos)
 DDSPublisher *DDSDomainParticipant::create_publisher(const DDS_PublisherQos &qos, DDSPublisherListener *listener,
                                                      DDS_StatusMask mask)
 {
-    if (listener && mask != DDS_STATUS_MASK_NONE) {
-        log_bad("DDSDomainParticipant::create_publisher", "listener (publisher listeners are not supported)");
-        return nullptr;
-    }
-    std::lock_guard<EntityLock> hold(_impl->entity_lock);
-    // Endpoints are enabled by the layer once their typed object exists.
-    fdds::PublisherQos fast_qos = _impl->fast->get_default_publisher_qos();
-    fast_qos.entity_factory().autoenable_created_entities = false;
-    fdds::Publisher *fast = _impl->fast->create_publisher(fast_qos);
-    if (!fast) return nullptr;
-    _impl->publishers.push_back(std::make_unique<DDSPublisher_impl>(_impl, fast, qos));
-    return &_impl->publishers.back()->facade;
+    return make_container(*_impl, _impl->publishers, qos, listener, mask, "DDSDomainParticipant::create_publisher",
+                          "publisher", [this](fdds::PublisherQos fast_qos) {
+                              fast_qos.entity_factory().autoenable_created_entities = false;
+                              return _impl->fast->create_publisher(fast_qos);
+                          },
+                          _impl->fast->get_default_publisher_qos());
 }
 
 DDS_ReturnCode_t DDSDomainParticipant::delete_publisher(DDSPublisher *p)
 {
-    std::lock_guard<EntityLock> hold(_impl->entity_lock);
-    for (auto &impl : _impl->publishers) {
-        if (&impl->facade != p) continue;
-        if (!impl->writers.empty()) return DDS_RETCODE_PRECONDITION_NOT_MET;
-        const DDS_ReturnCode_t rc = vt_fastdds::to_dds(_impl->fast->delete_publisher(impl->fast));
-        if (rc != DDS_RETCODE_OK) return rc;
-        erase_owned(_impl->publishers, impl.get());
-        return DDS_RETCODE_OK;
-    }
-    log_bad("DDSDomainParticipant::delete_publisher", "publisher");
-    return DDS_RETCODE_BAD_PARAMETER;
+    return drop_container(*_impl, _impl->publishers, p, "DDSDomainParticipant::delete_publisher", "publisher",
+                          [this](fdds::Publisher *fast) { return _impl->fast->delete_publisher(fast); });
 }
 
 DDSSubscriber *DDSDomainParticipant::create_subscriber(const DDS_SubscriberQos &qos, DDSSubscriberListener *listener,
                                                        DDS_StatusMask mask)
 {
-    if (listener && mask != DDS_STATUS_MASK_NONE) {
-        log_bad("DDSDomainParticipant::create_subscriber", "listener (subscriber listeners are not supported)");
-        return nullptr;
-    }
-    std::lock_guard<EntityLock> hold(_impl->entity_lock);
-    fdds::SubscriberQos fast_qos = _impl->fast->get_default_subscriber_qos();
-    fast_qos.entity_factory().autoenable_created_entities = false;
-    fdds::Subscriber *fast = _impl->fast->create_subscriber(fast_qos);
-    if (!fast) return nullptr;
-    _impl->subscribers.push_back(std::make_unique<DDSSubscriber_impl>(_impl, fast, qos));
-    return &_impl->subscribers.back()->facade;
+    return make_container(*_impl, _impl->subscribers, qos, listener, mask, "DDSDomainParticipant::create_subscriber",
+                          "subscriber", [this](fdds::SubscriberQos fast_qos) {
+                              fast_qos.entity_factory().autoenable_created_entities = false;
+                              return _impl->fast->create_subscriber(fast_qos);
+                          },
+                          _impl->fast->get_default_subscriber_qos());
 }
 
 DDS_ReturnCode_t DDSDomainParticipant::delete_subscriber(DDSSubscriber *s)
 {
-    std::lock_guard<EntityLock> hold(_impl->entity_lock);
-    for (auto &impl : _impl->subscribers) {
-        if (&impl->facade != s) continue;
-        if (!impl->readers.empty()) return DDS_RETCODE_PRECONDITION_NOT_MET;
-        const DDS_ReturnCode_t rc = vt_fastdds::to_dds(_impl->fast->delete_subscriber(impl->fast));
-        if (rc != DDS_RETCODE_OK) return rc;
-        erase_owned(_impl->subscribers, impl.get());
-        return DDS_RETCODE_OK;
-    }
-    log_bad("DDSDomainParticipant::delete_subscriber", "subscriber");
-    return DDS_RETCODE_BAD_PARAMETER;
+    return drop_container(*_impl, _impl->subscribers, s, "DDSDomainParticipant::delete_subscriber", "subscriber",
+                          [this](fdds::Subscriber *fast) { return _impl->fast->delete_subscriber(fast); });
 }
 
 DDSTopic *DDSDomainParticipant::create_topic(const char *topic_name, const char *type_name,
@@ -291,7 +277,7 @@ DDS_ReturnCode_t DDSDomainParticipant::delete_topic(DDSTopic *topic)
         const DDS_ReturnCode_t rc = vt_fastdds::to_dds(_impl->fast->delete_topic(impl->fast));
         if (rc != DDS_RETCODE_OK) return rc;
         --impl->registration->topic_count;
-        erase_owned(_impl->topics, impl.get());
+        vt_fastdds::erase_owned(_impl->topics, impl.get());
         return DDS_RETCODE_OK;
     }
     log_bad("DDSDomainParticipant::delete_topic", "topic");
@@ -441,25 +427,6 @@ DDSTopic *DDSTopic::narrow(DDSTopicDescription *description)
     return description ? &description->get_impl_TopicI()->facade : nullptr;
 }
 
-DDS_ReturnCode_t DDSTopic::enable() { return vt_fastdds::to_dds(get_impl_TopicI()->fast->enable()); }
-DDSStatusCondition *DDSTopic::get_statuscondition() { return nullptr; }
-DDS_StatusMask DDSTopic::get_status_changes()
-{
-    return vt_fastdds::to_dds_mask(get_impl_TopicI()->fast->get_status_changes());
-}
-DDS_InstanceHandle_t DDSTopic::get_instance_handle()
-{
-    return vt_fastdds::to_dds(get_impl_TopicI()->fast->get_instance_handle());
-}
-DDS_ReturnCode_t DDSTopic::lock()
-{
-    get_impl_TopicI()->entity_lock.lock();
-    return DDS_RETCODE_OK;
-}
-DDS_ReturnCode_t DDSTopic::unlock()
-{
-    return get_impl_TopicI()->entity_lock.release() ? DDS_RETCODE_OK : DDS_RETCODE_PRECONDITION_NOT_MET;
-}
 DDSEntity_impl *DDSTopic::get_impl_EntityI() { return get_impl_TopicI(); }
 
 DDS_ReturnCode_t DDSTopic::set_qos(const DDS_TopicQos &qos)

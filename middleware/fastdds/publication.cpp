@@ -6,6 +6,7 @@
 #include "carrier_type.h"
 #include "convert.h"
 #include "dds_log.h"
+#include "endpoint_life.h"
 #include "impl.h"
 
 using vt_fastdds::to_dds;
@@ -19,30 +20,43 @@ void log_bad(const char *context, const char *what)
     DDSLog_emit(RTI_LOG_BIT_EXCEPTION, PUBLICATION_LOG, context, &DDS_LOG_BAD_PARAMETER_s, what);
 }
 
-void detach(DDSDataWriter_impl &writer)
-{
-    const PRESTypePlugin &plugin = writer.topic->registration->plugin;
-    if (plugin.onEndpointDetached && writer.endpoint_data) plugin.onEndpointDetached(writer.endpoint_data);
-    writer.endpoint_data = nullptr;
-}
+// What writers have of their own in the life of an endpoint.
+struct WriterSide {
+    using Impl = DDSDataWriter_impl;
+    using Container = DDSPublisher_impl;
+    using Facade = DDSDataWriter;
+    using Listener = DDSDataWriterListener;
+    using Qos = DDS_DataWriterQos;
+    static constexpr int kind = PRES_TYPEPLUGIN_ENDPOINT_WRITER;
+    static constexpr unsigned int log = PUBLICATION_LOG;
+    static constexpr const char *name = "writer";
+    static constexpr const char *typed_name = "typed writer";
+    static constexpr const char *enable_name = "enable writer";
+
+    static std::vector<std::unique_ptr<Impl>> &endpoints(Container &c) { return c.writers; }
+    static fdds::DataWriterQos default_qos(Container &c) { return c.fast->get_default_datawriter_qos(); }
+    static fdds::DataWriter *create_fast(Container &c, fdds::Topic *topic, const fdds::DataWriterQos &qos)
+    {
+        return c.fast->create_datawriter(topic, qos, nullptr, fdds::StatusMask::none());
+    }
+    static vt_fastdds::ReturnCode delete_fast(Container &c, Impl &writer)
+    {
+        return c.fast->delete_datawriter(writer.fast);
+    }
+    // A type without a type-support object gets the layer's own writer.
+    static bool admit(const vt_fastdds::TypeRegistration &, const char *) { return true; }
+    static void prepare(Impl &, fdds::DataWriterQos &) {}
+    static Facade *create_typed(DDSTypeSupport *type_support, Facade *untyped)
+    {
+        return type_support ? type_support->create_datawriterI(untyped) : untyped;
+    }
+    static bool may_delete(Impl &) { return true; }
+};
 
 } // namespace
 
 // -------------------------------------------------------------- publisher
 
-DDS_ReturnCode_t DDSPublisher::enable() { return to_dds(_impl->fast->enable()); }
-DDSStatusCondition *DDSPublisher::get_statuscondition() { return nullptr; }
-DDS_StatusMask DDSPublisher::get_status_changes() { return vt_fastdds::to_dds_mask(_impl->fast->get_status_changes()); }
-DDS_InstanceHandle_t DDSPublisher::get_instance_handle() { return to_dds(_impl->fast->get_instance_handle()); }
-DDS_ReturnCode_t DDSPublisher::lock()
-{
-    _impl->entity_lock.lock();
-    return DDS_RETCODE_OK;
-}
-DDS_ReturnCode_t DDSPublisher::unlock()
-{
-    return _impl->entity_lock.release() ? DDS_RETCODE_OK : DDS_RETCODE_PRECONDITION_NOT_MET;
-}
 DDSEntity_impl *DDSPublisher::get_impl_EntityI() { return _impl; }
 DDSDomainParticipant *DDSPublisher::get_participant() { return &_impl->participant->facade; }
 DDS_ReturnCode_t DDSPublisher::get_qos(DDS_PublisherQos &qos)
@@ -54,88 +68,18 @@ DDS_ReturnCode_t DDSPublisher::get_qos(DDS_PublisherQos &qos)
 DDSDataWriter *DDSPublisher::create_datawriter(DDSTopic *topic, const DDS_DataWriterQos &qos,
                                                DDSDataWriterListener *listener, DDS_StatusMask mask)
 {
-    const char *const context = "DDSPublisher::create_datawriter";
-    if (!topic || topic->get_impl_TopicI()->participant != _impl->participant) {
-        log_bad(context, "topic");
-        return nullptr;
-    }
-    DDSDomainParticipant_impl *participant = _impl->participant;
-    std::lock_guard<EntityLock> hold(participant->entity_lock);
-    DDSTopic_impl *topic_impl = topic->get_impl_TopicI();
-    vt_fastdds::TypeRegistration &registration = *topic_impl->registration;
-    auto writer = std::make_unique<DDSDataWriter_impl>(_impl, topic_impl);
-
-    if (registration.plugin.onEndpointAttached) {
-        const PRESTypePluginEndpointInfo info{PRES_TYPEPLUGIN_ENDPOINT_WRITER};
-        writer->endpoint_data =
-            registration.plugin.onEndpointAttached(registration.participant_data, &info, TRUE, nullptr);
-        if (!writer->endpoint_data) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, PUBLICATION_LOG, context, &RTI_LOG_CREATION_FAILURE_s,
-                        "endpoint data");
-            return nullptr;
-        }
-    }
-    fdds::DataWriterQos fast_qos = _impl->fast->get_default_datawriter_qos();
-    vt_fastdds::apply(qos, fast_qos);
-    writer->fast = _impl->fast->create_datawriter(topic_impl->fast, fast_qos, nullptr, fdds::StatusMask::none());
-    if (!writer->fast) {
-        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, PUBLICATION_LOG, context, &RTI_LOG_CREATION_FAILURE_s, "writer");
-        detach(*writer);
-        return nullptr;
-    }
-    writer->handed_out = registration.type_support ? registration.type_support->create_datawriterI(&writer->untyped)
-                                                   : &writer->untyped;
-    if (!writer->handed_out) {
-        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, PUBLICATION_LOG, context, &RTI_LOG_CREATION_FAILURE_s, "typed writer");
-        _impl->fast->delete_datawriter(writer->fast);
-        detach(*writer);
-        return nullptr;
-    }
-    if (listener) {
-        writer->listener = listener;
-        writer->fast->set_listener(&writer->adapter, vt_fastdds::to_fast_mask(mask));
-    }
-    if (_impl->qos.entity_factory.autoenable_created_entities) {
-        const DDS_ReturnCode_t rc = to_dds(writer->fast->enable());
-        if (rc != DDS_RETCODE_OK) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, PUBLICATION_LOG, context, &RTI_LOG_ANY_FAILURE_s, "enable writer");
-            _impl->fast->delete_datawriter(writer->fast);
-            if (writer->handed_out != &writer->untyped) delete writer->handed_out;
-            detach(*writer);
-            return nullptr;
-        }
-    }
-    ++topic_impl->endpoint_count;
-    _impl->writers.push_back(std::move(writer));
-    return _impl->writers.back()->handed_out;
+    return vt_fastdds::create_endpoint<WriterSide>(*_impl, topic, qos, listener, mask,
+                                                   "DDSPublisher::create_datawriter");
 }
 
 DDS_ReturnCode_t DDSPublisher::delete_datawriter(DDSDataWriter *a_datawriter)
 {
-    std::lock_guard<EntityLock> hold(_impl->participant->entity_lock);
-    for (auto &writer : _impl->writers)
-        if (a_datawriter && (writer->handed_out == a_datawriter || &writer->untyped == a_datawriter))
-            return _impl->participant->delete_writer(_impl, writer.get());
-    log_bad("DDSPublisher::delete_datawriter", "writer");
-    return DDS_RETCODE_BAD_PARAMETER;
+    return vt_fastdds::delete_endpoint<WriterSide>(*_impl, a_datawriter, "DDSPublisher::delete_datawriter");
 }
 
 DDS_ReturnCode_t DDSDomainParticipant_impl::delete_writer(DDSPublisher_impl *publisher, DDSDataWriter_impl *writer)
 {
-    // Waits for a running listener call of the writer.
-    const DDS_ReturnCode_t rc = to_dds(publisher->fast->delete_datawriter(writer->fast));
-    if (rc != DDS_RETCODE_OK) return rc;
-    writer->fast = nullptr;
-    if (writer->handed_out != &writer->untyped) delete writer->handed_out;   // the typed writer
-    writer->handed_out = nullptr;
-    detach(*writer);
-    --writer->topic->endpoint_count;
-    publisher->writers.erase(std::remove_if(publisher->writers.begin(), publisher->writers.end(),
-                                            [writer](const std::unique_ptr<DDSDataWriter_impl> &w) {
-                                                return w.get() == writer;
-                                            }),
-                             publisher->writers.end());
-    return DDS_RETCODE_OK;
+    return vt_fastdds::remove_endpoint<WriterSide>(*publisher, writer);
 }
 
 // ----------------------------------------------------------------- writer
@@ -143,51 +87,30 @@ DDS_ReturnCode_t DDSDomainParticipant_impl::delete_writer(DDSPublisher_impl *pub
 DDSDataWriter::DDSDataWriter(DDSDataWriter *impl) : _impl(impl->_impl) {}
 DDSDataWriter::~DDSDataWriter() {}
 
-DDS_ReturnCode_t DDSDataWriter::enable() { return to_dds(_impl->fast->enable()); }
-DDSStatusCondition *DDSDataWriter::get_statuscondition() { return nullptr; }
-DDS_StatusMask DDSDataWriter::get_status_changes() { return vt_fastdds::to_dds_mask(_impl->fast->get_status_changes()); }
-DDS_InstanceHandle_t DDSDataWriter::get_instance_handle() { return to_dds(_impl->fast->get_instance_handle()); }
-DDS_ReturnCode_t DDSDataWriter::lock()
-{
-    _impl->entity_lock.lock();
-    return DDS_RETCODE_OK;
-}
-DDS_ReturnCode_t DDSDataWriter::unlock()
-{
-    return _impl->entity_lock.release() ? DDS_RETCODE_OK : DDS_RETCODE_PRECONDITION_NOT_MET;
-}
 DDSEntity_impl *DDSDataWriter::get_impl_EntityI() { return _impl; }
 
 DDS_ReturnCode_t DDSDataWriter::get_liveliness_lost_status(DDS_LivelinessLostStatus &status)
 {
-    fdds::LivelinessLostStatus fast;
-    const DDS_ReturnCode_t rc = to_dds(_impl->fast->get_liveliness_lost_status(fast));
-    if (rc == DDS_RETCODE_OK) status = vt_fastdds::liveliness_lost(fast);
-    return rc;
+    return vt_fastdds::fetch_status([this](auto &fast) { return _impl->fast->get_liveliness_lost_status(fast); },
+                                    vt_fastdds::liveliness_lost, status);
 }
 
 DDS_ReturnCode_t DDSDataWriter::get_offered_deadline_missed_status(DDS_OfferedDeadlineMissedStatus &status)
 {
-    fdds::OfferedDeadlineMissedStatus fast;
-    const DDS_ReturnCode_t rc = to_dds(_impl->fast->get_offered_deadline_missed_status(fast));
-    if (rc == DDS_RETCODE_OK) status = vt_fastdds::offered_deadline_missed(fast);
-    return rc;
+    return vt_fastdds::fetch_status([this](auto &fast) { return _impl->fast->get_offered_deadline_missed_status(fast); },
+                                    vt_fastdds::offered_deadline_missed, status);
 }
 
 DDS_ReturnCode_t DDSDataWriter::get_offered_incompatible_qos_status(DDS_OfferedIncompatibleQosStatus &status)
 {
-    fdds::OfferedIncompatibleQosStatus fast;
-    const DDS_ReturnCode_t rc = to_dds(_impl->fast->get_offered_incompatible_qos_status(fast));
-    if (rc == DDS_RETCODE_OK) status = vt_fastdds::offered_incompatible_qos(fast);
-    return rc;
+    return vt_fastdds::fetch_status([this](auto &fast) { return _impl->fast->get_offered_incompatible_qos_status(fast); },
+                                    vt_fastdds::offered_incompatible_qos, status);
 }
 
 DDS_ReturnCode_t DDSDataWriter::get_publication_matched_status(DDS_PublicationMatchedStatus &status)
 {
-    fdds::PublicationMatchedStatus fast;
-    const DDS_ReturnCode_t rc = to_dds(_impl->fast->get_publication_matched_status(fast));
-    if (rc == DDS_RETCODE_OK) status = vt_fastdds::publication_matched(fast);
-    return rc;
+    return vt_fastdds::fetch_status([this](auto &fast) { return _impl->fast->get_publication_matched_status(fast); },
+                                    vt_fastdds::publication_matched, status);
 }
 
 DDS_ReturnCode_t DDSDataWriter::get_service_request_accepted_status(DDS_ServiceRequestAcceptedStatus &)
@@ -199,12 +122,8 @@ DDS_ReturnCode_t DDSDataWriter::assert_liveliness() { return to_dds(_impl->fast-
 
 DDS_ReturnCode_t DDSDataWriter::get_matched_subscriptions(DDS_InstanceHandleSeq &subscription_handles)
 {
-    std::vector<fdds::InstanceHandle_t> handles;
-    const DDS_ReturnCode_t rc = to_dds(_impl->fast->get_matched_subscriptions(handles));
-    if (rc != DDS_RETCODE_OK) return rc;
-    if (!subscription_handles.length((DDS_Long)handles.size())) return DDS_RETCODE_OUT_OF_RESOURCES;
-    for (std::size_t i = 0; i < handles.size(); ++i) subscription_handles[(DDS_Long)i] = to_dds(handles[i]);
-    return DDS_RETCODE_OK;
+    return vt_fastdds::matched_handles([this](auto &handles) { return _impl->fast->get_matched_subscriptions(handles); },
+                                       subscription_handles);
 }
 
 DDS_ReturnCode_t DDSDataWriter::get_matched_subscription_data(DDS_SubscriptionBuiltinTopicData &,
@@ -229,32 +148,24 @@ DDS_ReturnCode_t DDSDataWriter::wait_for_acknowledgments(const DDS_Duration_t &m
 
 DDS_ReturnCode_t DDSDataWriter::set_qos(const DDS_DataWriterQos &qos)
 {
-    std::lock_guard<EntityLock> hold(_impl->entity_lock);
-    fdds::DataWriterQos fast_qos = _impl->fast->get_qos();
-    vt_fastdds::apply(qos, fast_qos);
-    return to_dds(_impl->fast->set_qos(fast_qos));
+    return vt_fastdds::set_endpoint_qos(*_impl, qos);
 }
 
 DDS_ReturnCode_t DDSDataWriter::get_qos(DDS_DataWriterQos &qos)
 {
-    vt_fastdds::read_back(_impl->fast->get_qos(), qos);
-    return DDS_RETCODE_OK;
+    return vt_fastdds::get_endpoint_qos(*_impl, qos);
 }
 
 DDS_ReturnCode_t DDSDataWriter::set_listener(DDSDataWriterListener *l, DDS_StatusMask mask)
 {
-    std::lock_guard<EntityLock> hold(_impl->entity_lock);
-    _impl->listener = l;
-    return to_dds(l ? _impl->fast->set_listener(&_impl->adapter, vt_fastdds::to_fast_mask(mask))
-                    : _impl->fast->set_listener(nullptr));
+    return vt_fastdds::set_endpoint_listener(*_impl, l, mask);
 }
 
 DDSDataWriterListener *DDSDataWriter::get_listener() { return _impl->listener.load(); }
 
 DDS_Boolean DDSDataWriter::compare_typeI(const char *type_name)
 {
-    const char *endpoint_type_name = _impl->topic->registration->plugin.endpointTypeName;
-    return type_name && endpoint_type_name && std::strcmp(type_name, endpoint_type_name) == 0;
+    return vt_fastdds::compare_endpoint_type(*_impl, type_name);
 }
 
 DDS_ReturnCode_t DDSDataWriter_impl::write(const void *sample, const DDS_InstanceHandle_t &handle,
@@ -336,28 +247,24 @@ namespace vt_fastdds {
 
 void WriterListenerAdapter::on_publication_matched(fdds::DataWriter *, const fdds::PublicationMatchedStatus &info)
 {
-    if (DDSDataWriterListener *l = owner_->listener.load())
-        l->on_publication_matched(owner_->handed_out, publication_matched(info));
+    notify(owner_, &DDSDataWriterListener::on_publication_matched, publication_matched(info));
 }
 
 void WriterListenerAdapter::on_offered_deadline_missed(fdds::DataWriter *,
                                                        const fdds::OfferedDeadlineMissedStatus &status)
 {
-    if (DDSDataWriterListener *l = owner_->listener.load())
-        l->on_offered_deadline_missed(owner_->handed_out, offered_deadline_missed(status));
+    notify(owner_, &DDSDataWriterListener::on_offered_deadline_missed, offered_deadline_missed(status));
 }
 
 void WriterListenerAdapter::on_offered_incompatible_qos(fdds::DataWriter *,
                                                         const fdds::OfferedIncompatibleQosStatus &status)
 {
-    if (DDSDataWriterListener *l = owner_->listener.load())
-        l->on_offered_incompatible_qos(owner_->handed_out, offered_incompatible_qos(status));
+    notify(owner_, &DDSDataWriterListener::on_offered_incompatible_qos, offered_incompatible_qos(status));
 }
 
 void WriterListenerAdapter::on_liveliness_lost(fdds::DataWriter *, const fdds::LivelinessLostStatus &status)
 {
-    if (DDSDataWriterListener *l = owner_->listener.load())
-        l->on_liveliness_lost(owner_->handed_out, liveliness_lost(status));
+    notify(owner_, &DDSDataWriterListener::on_liveliness_lost, liveliness_lost(status));
 }
 
 } // namespace vt_fastdds

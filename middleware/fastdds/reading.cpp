@@ -29,6 +29,15 @@ const std::size_t SPARE_LOANS = 8;
 // Refused samples remembered for reads that meet them again.
 const std::size_t REMEMBERED_REFUSALS = 4096;
 
+// What a read or take asks Fast DDS for, besides the sequences.
+struct ReadArgs {
+    fdds::DataReader *reader;
+    DDS_SampleStateMask sample_states;
+    DDS_ViewStateMask view_states;
+    DDS_InstanceStateMask instance_states;
+    bool take;
+};
+
 } // namespace
 
 DDSDataReader_impl::~DDSDataReader_impl()
@@ -247,7 +256,7 @@ DDS_ReturnCode_t DDSDataReader_impl::read_or_take(DDS_Boolean *isLoan, void ***d
             info_seq.set_read_tokenI(work, this);
             std::lock_guard<std::mutex> hold(loans_lock_);
             try {
-                outstanding_.insert(work);
+                outstanding_.push_back(work);
                 booked = true;
             } catch (const std::bad_alloc &) {
             }
@@ -322,10 +331,12 @@ DDS_ReturnCode_t DDSDataReader_impl::return_loan(void **dataArray, DDS_Long data
     Loan *loan = static_cast<Loan *>(token1);
     {
         std::lock_guard<std::mutex> hold(loans_lock_);
-        if (token2 != this || !outstanding_.count(loan) || (void **)loan->samples.data() != dataArray ||
+        const auto lent = std::find(outstanding_.begin(), outstanding_.end(), loan);
+        if (token2 != this || lent == outstanding_.end() || (void **)loan->samples.data() != dataArray ||
             (DDS_Long)loan->samples.size() != dataCount || info_seq.get_contiguous_bufferI() != loan->infos.data())
             return DDS_RETCODE_PRECONDITION_NOT_MET;
-        outstanding_.erase(loan);
+        *lent = outstanding_.back();
+        outstanding_.pop_back();
     }
     info_seq.unloan();
     info_seq.set_read_tokenI(nullptr, nullptr);
@@ -342,10 +353,12 @@ DDS_ReturnCode_t DDSDataReader::read_or_take_untypedI(
     DDS_Long max_samples, DDS_SampleStateMask sample_states, DDS_ViewStateMask view_states,
     DDS_InstanceStateMask instance_states, DDS_Boolean take)
 {
-    fdds::DataReader *reader = _impl->fast;
-    const FastRead call = [=](fdds::LoanableCollection &data, fdds::SampleInfoSeq &infos, int32_t max) {
-        return take ? reader->take(data, infos, max, sample_states, view_states, instance_states)
-                    : reader->read(data, infos, max, sample_states, view_states, instance_states);
+    // The arguments stay in this frame and the function object holds a
+    // reference to them: small enough to be kept without a heap allocation.
+    const ReadArgs a{_impl->fast, sample_states, view_states, instance_states, take != 0};
+    const FastRead call = [&a](fdds::LoanableCollection &data, fdds::SampleInfoSeq &infos, int32_t max) {
+        return a.take ? a.reader->take(data, infos, max, a.sample_states, a.view_states, a.instance_states)
+                      : a.reader->read(data, infos, max, a.sample_states, a.view_states, a.instance_states);
     };
     // Taking again after refused samples cannot repeat one; neither can
     // reading samples not read before.
@@ -375,11 +388,13 @@ DDS_ReturnCode_t DDSDataReader::read_or_take_instance_untypedI(
     DDS_Long max_samples, const DDS_InstanceHandle_t &a_handle, DDS_SampleStateMask sample_states,
     DDS_ViewStateMask view_states, DDS_InstanceStateMask instance_states, DDS_Boolean take)
 {
-    fdds::DataReader *reader = _impl->fast;
+    const ReadArgs a{_impl->fast, sample_states, view_states, instance_states, take != 0};
     const fdds::InstanceHandle_t handle = vt_fastdds::to_fast(a_handle);
-    const FastRead call = [=](fdds::LoanableCollection &data, fdds::SampleInfoSeq &infos, int32_t max) {
-        return take ? reader->take_instance(data, infos, max, handle, sample_states, view_states, instance_states)
-                    : reader->read_instance(data, infos, max, handle, sample_states, view_states, instance_states);
+    const FastRead call = [&a, &handle](fdds::LoanableCollection &data, fdds::SampleInfoSeq &infos, int32_t max) {
+        return a.take ? a.reader->take_instance(data, infos, max, handle, a.sample_states, a.view_states,
+                                                a.instance_states)
+                      : a.reader->read_instance(data, infos, max, handle, a.sample_states, a.view_states,
+                                                a.instance_states);
     };
     const bool may_loop = take || sample_states == DDS_NOT_READ_SAMPLE_STATE;
     return _impl->read_or_take(isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
@@ -402,13 +417,13 @@ DDS_ReturnCode_t DDSDataReader::read_or_take_next_instance_untypedI(
     DDS_Long max_samples, const DDS_InstanceHandle_t &previous_handle, DDS_SampleStateMask sample_states,
     DDS_ViewStateMask view_states, DDS_InstanceStateMask instance_states, DDS_Boolean take)
 {
-    fdds::DataReader *reader = _impl->fast;
+    const ReadArgs a{_impl->fast, sample_states, view_states, instance_states, take != 0};
     const fdds::InstanceHandle_t handle = vt_fastdds::to_fast(previous_handle);
-    const FastRead call = [=](fdds::LoanableCollection &data, fdds::SampleInfoSeq &infos, int32_t max) {
-        return take ? reader->take_next_instance(data, infos, max, handle, sample_states, view_states,
-                                                 instance_states)
-                    : reader->read_next_instance(data, infos, max, handle, sample_states, view_states,
-                                                 instance_states);
+    const FastRead call = [&a, &handle](fdds::LoanableCollection &data, fdds::SampleInfoSeq &infos, int32_t max) {
+        return a.take ? a.reader->take_next_instance(data, infos, max, handle, a.sample_states, a.view_states,
+                                                     a.instance_states)
+                      : a.reader->read_next_instance(data, infos, max, handle, a.sample_states, a.view_states,
+                                                     a.instance_states);
     };
     // Asking again could move on to the next instance: one call only.
     return _impl->read_or_take(isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,

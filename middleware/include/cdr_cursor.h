@@ -172,10 +172,19 @@ struct RTICdrCursor {
             target[0] = '\0';
             return length == 0;
         }
-        RTICdrStream_copyBytesI(target, pos, length);
+        // A short string, the common case, moves as one fixed 16-byte copy
+        // when the target and the buffer both have that much room: cheaper
+        // than a call into the C library. The bytes after its zero are of no
+        // meaning in the target.
+        if (length <= kShortCopy && max_length >= kShortCopy && remainder() >= kShortCopy)
+            std::memcpy(target, pos, kShortCopy);
+        else
+            RTICdrStream_copyBytesI(target, pos, length);
         pos += length;
         return true;
     }
+
+    static constexpr unsigned int kShortCopy = 16;
 };
 
 #endif

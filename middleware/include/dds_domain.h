@@ -28,14 +28,6 @@ inline constexpr DDS_DomainId_t DDS_DOMAIN_ID_MAX = 232;
 
 class DDSDomainParticipant : public DDSEntity {
 public:
-    DDS_ReturnCode_t enable() override;
-    DDSStatusCondition *get_statuscondition() override;
-    DDS_StatusMask get_status_changes() override;
-    DDS_InstanceHandle_t get_instance_handle() override;
-    /* The participant's recursive lock: its creations, deletions and type
-     * registrations wait while another thread holds it. */
-    DDS_ReturnCode_t lock() override;
-    DDS_ReturnCode_t unlock() override;
     DDSEntity_impl *get_impl_EntityI() override;
 
     /* Listeners of publishers, subscribers and topics are not called by this

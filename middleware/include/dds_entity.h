@@ -15,17 +15,19 @@ public:
     virtual ~DDSEntity() {}
 
     /* Enables an entity created disabled (see DDS_EntityFactoryQosPolicy). */
-    virtual DDS_ReturnCode_t enable() = 0;
+    virtual DDS_ReturnCode_t enable();
     /* No wait-sets in this layer: NULL. */
-    virtual DDSStatusCondition *get_statuscondition() = 0;
+    virtual DDSStatusCondition *get_statuscondition();
     /* The statuses changed since they were last read, as DDS_*_STATUS bits. */
-    virtual DDS_StatusMask get_status_changes() = 0;
-    virtual DDS_InstanceHandle_t get_instance_handle() = 0;
+    virtual DDS_StatusMask get_status_changes();
+    virtual DDS_InstanceHandle_t get_instance_handle();
     /* The entity's own recursive lock: excludes other holders of it and the
      * changes of the entity's set-up (creation and deletion of what it
-     * contains, QoS, listener); reading and writing data never wait for it. */
-    virtual DDS_ReturnCode_t lock() = 0;
-    virtual DDS_ReturnCode_t unlock() = 0;
+     * contains, QoS, listener, for a participant its type registrations);
+     * reading and writing data never wait for it. unlock by a thread that
+     * does not hold it: PRECONDITION_NOT_MET. */
+    virtual DDS_ReturnCode_t lock();
+    virtual DDS_ReturnCode_t unlock();
     /* The layer's implementation object behind the entity. */
     virtual DDSEntity_impl *get_impl_EntityI() = 0;
 

@@ -35,12 +35,6 @@ inline constexpr DDS_WriteParams_t DDS_WRITEPARAMS_DEFAULT = {{-1, 0xFFFFFFFF}, 
 
 class DDSDataWriter : public DDSDomainEntity {
 public:
-    DDS_ReturnCode_t enable() override;
-    DDSStatusCondition *get_statuscondition() override;
-    DDS_StatusMask get_status_changes() override;
-    DDS_InstanceHandle_t get_instance_handle() override;
-    DDS_ReturnCode_t lock() override;
-    DDS_ReturnCode_t unlock() override;
     DDSEntity_impl *get_impl_EntityI() override;
 
     ~DDSDataWriter() override;
@@ -116,12 +110,6 @@ private:
 
 class DDSPublisher : public DDSDomainEntity {
 public:
-    DDS_ReturnCode_t enable() override;
-    DDSStatusCondition *get_statuscondition() override;
-    DDS_StatusMask get_status_changes() override;
-    DDS_InstanceHandle_t get_instance_handle() override;
-    DDS_ReturnCode_t lock() override;
-    DDS_ReturnCode_t unlock() override;
     DDSEntity_impl *get_impl_EntityI() override;
 
     /* A writer of the topic; for a type with a type-support object, the

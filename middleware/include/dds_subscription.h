@@ -55,12 +55,6 @@ class DDSSubscriber_impl;
 
 class DDSDataReader : public DDSDomainEntity {
 public:
-    DDS_ReturnCode_t enable() override;
-    DDSStatusCondition *get_statuscondition() override;
-    DDS_StatusMask get_status_changes() override;
-    DDS_InstanceHandle_t get_instance_handle() override;
-    DDS_ReturnCode_t lock() override;
-    DDS_ReturnCode_t unlock() override;
     DDSEntity_impl *get_impl_EntityI() override;
 
     ~DDSDataReader() override;
@@ -177,12 +171,6 @@ private:
 
 class DDSSubscriber : public DDSDomainEntity {
 public:
-    DDS_ReturnCode_t enable() override;
-    DDSStatusCondition *get_statuscondition() override;
-    DDS_StatusMask get_status_changes() override;
-    DDS_InstanceHandle_t get_instance_handle() override;
-    DDS_ReturnCode_t lock() override;
-    DDS_ReturnCode_t unlock() override;
     DDSEntity_impl *get_impl_EntityI() override;
 
     /* A reader of the topic: the typed reader that the create_datareaderI of

@@ -34,12 +34,6 @@ public:
     /* The topic behind a description, or NULL. */
     static DDSTopic *narrow(DDSTopicDescription *description);
 
-    DDS_ReturnCode_t enable() override;
-    DDSStatusCondition *get_statuscondition() override;
-    DDS_StatusMask get_status_changes() override;
-    DDS_InstanceHandle_t get_instance_handle() override;
-    DDS_ReturnCode_t lock() override;
-    DDS_ReturnCode_t unlock() override;
     DDSEntity_impl *get_impl_EntityI() override;
 
     virtual DDS_ReturnCode_t set_qos(const DDS_TopicQos &qos);

@@ -35,6 +35,8 @@ RTIBool record_initialize_ex(const RecordDesc &d, void *record, int allocate_poi
     return record_initialize_w_params(d, record, &params);
 }
 
+RTIBool record_initialize(const RecordDesc &d, void *record) { return record_initialize_ex(d, record, TRUE, TRUE); }
+
 void record_finalize_w_params(const RecordDesc &d, void *record, const DDS_TypeDeallocationParams_t *params)
 {
     if (!record || !params) return;
@@ -56,6 +58,8 @@ void record_finalize_ex(const RecordDesc &d, void *record, int delete_pointers)
     params.delete_pointers = (DDS_Boolean)delete_pointers;
     record_finalize_w_params(d, record, &params);
 }
+
+void record_finalize(const RecordDesc &d, void *record) { record_finalize_ex(d, record, TRUE); }
 
 RTIBool record_copy(const RecordDesc &d, void *dst, const void *src)
 {

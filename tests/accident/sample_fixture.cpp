@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "WreckCodec.h"
+#include "Accident.h"
 
 OwnedAccident::OwnedAccident() { Accident_initialize(&a); }
 
@@ -23,21 +23,4 @@ void fill_worked_example(Accident &a)
     std::strcpy(a.route, "R7");
     a.vehicle[0] = '\0';
     a.stopNumber = 5;
-}
-
-RTICdrStream stream_over(std::vector<unsigned char> &bytes)
-{
-    RTICdrStream s;
-    RTICdrStream_init(&s);
-    RTICdrStream_set(&s, reinterpret_cast<char *>(bytes.data()), (unsigned int)bytes.size());
-    return s;
-}
-
-std::vector<unsigned char> encode(const Accident &a, RTIEncapsulationId id)
-{
-    std::vector<unsigned char> out(800);
-    RTICdrStream s = stream_over(out);
-    if (!WreckCodec_serialize(nullptr, &a, &s, TRUE, id, TRUE, nullptr)) return {};
-    out.resize((size_t)(s._currentPosition - s._buffer));
-    return out;
 }

@@ -1,10 +1,8 @@
 #include "position_sample.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
 
-#include "PlaceCodec.h"
+#include "position_case.h"
 
 OwnedPosition::OwnedPosition() { Position_initialize(&p); }
 
@@ -27,31 +25,7 @@ OwnedPosition::~OwnedPosition() { Position_finalize(&p); }
 
 void expect_same_position(const Position &want, const Position &got)
 {
-    EXPECT_STREQ(want.timestamp, got.timestamp);
-    EXPECT_STREQ(want.route, got.route);
-    EXPECT_STREQ(want.vehicle, got.vehicle);
-    EXPECT_EQ(want.stopNumber, got.stopNumber);
-    EXPECT_EQ(want.numStops, got.numStops);
-    EXPECT_EQ(want.timeBetweenStops, got.timeBetweenStops);
-    EXPECT_STREQ(want.trafficConditions, got.trafficConditions);
-    EXPECT_EQ(want.fillInRatio, got.fillInRatio);
-}
-
-RTICdrStream stream_over(Bytes &bytes)
-{
-    RTICdrStream s;
-    RTICdrStream_init(&s);
-    RTICdrStream_set(&s, reinterpret_cast<char *>(bytes.data()), (unsigned int)bytes.size());
-    return s;
-}
-
-Bytes encode(const Position &p, RTIEncapsulationId id)
-{
-    Bytes out(1100);
-    RTICdrStream s = stream_over(out);
-    if (!PlaceCodec_serialize(nullptr, &p, &s, TRUE, id, TRUE, nullptr)) return {};
-    out.resize((size_t)(s._currentPosition - s._buffer));
-    return out;
+    record_test::expect_same<PositionCase>(want, got);
 }
 
 // Offsets count from the first byte of the header; the body's alignment

@@ -1,12 +1,10 @@
 // Position samples and their encodings for the Position tests.
 #pragma once
 
-#include <vector>
-
 #include "Position.h"
-#include "cdr_stream.h"
+#include "record_case.h"
 
-using Bytes = std::vector<unsigned char>;
+using record_test::Bytes;
 
 // An initialised Position (four empty 256-byte strings, integers 0), or one
 // holding the given values, finalised on scope exit.
@@ -29,12 +27,6 @@ struct ExamplePosition : OwnedPosition {
 
 // Expects every one of the eight members of `got` to equal that of `want`.
 void expect_same_position(const Position &want, const Position &got);
-
-// Encodes with the header into a fresh buffer; empty on failure.
-Bytes encode(const Position &p, RTIEncapsulationId id);
-
-// A stream over the bytes, positioned at their start.
-RTICdrStream stream_over(Bytes &bytes);
 
 // The example with the header, little-endian (identifier 1) and big-endian
 // (identifier 0): 68 bytes each.

@@ -84,51 +84,81 @@ std::string text(const eprosima::fastrtps::rtps::Locator_t &locator)
 
 } // namespace
 
-struct RawWriter::State {
+namespace {
+
+// A participant with the raw type registered and the topic made: what both
+// raw endpoints stand on. Its end deletes everything made in it.
+struct RawBase {
+    RawBase(int domain_id, const std::string &topic_name, const std::string &type_name)
+        : participant(make_participant(domain_id))
+    {
+        if (!participant) return;
+        fdds::TypeSupport(new RawType(type_name)).register_type(participant);
+        topic = participant->create_topic(topic_name, type_name, fdds::TOPIC_QOS_DEFAULT);
+    }
+    ~RawBase()
+    {
+        if (!participant) return;
+        participant->delete_contained_entities();
+        fdds::DomainParticipantFactory::get_instance()->delete_participant(participant);
+    }
     fdds::DomainParticipant *participant = nullptr;
-    fdds::Publisher *publisher = nullptr;
     fdds::Topic *topic = nullptr;
-    fdds::DataWriter *writer = nullptr;
 };
 
-RawWriter::RawWriter(int domain_id, const std::string &topic_name, const std::string &type_name)
-    : state_(new State)
+// Reliable, every sample kept, no resource limits.
+template <class Qos>
+Qos keep_everything(Qos qos)
 {
-    State &s = *state_;
-    s.participant = make_participant(domain_id);
-    if (!s.participant) return;
-    fdds::TypeSupport(new RawType(type_name)).register_type(s.participant);
-    s.topic = s.participant->create_topic(topic_name, type_name, fdds::TOPIC_QOS_DEFAULT);
-    s.publisher = s.participant->create_publisher(fdds::PUBLISHER_QOS_DEFAULT);
-    if (!s.topic || !s.publisher) return;
-    fdds::DataWriterQos qos = fdds::DATAWRITER_QOS_DEFAULT;
     qos.reliability().kind = fdds::RELIABLE_RELIABILITY_QOS;
-    qos.durability().kind = fdds::VOLATILE_DURABILITY_QOS;
     qos.history().kind = fdds::KEEP_ALL_HISTORY_QOS;
     qos.resource_limits().max_samples = 0;
     qos.resource_limits().max_instances = 0;
     qos.resource_limits().max_samples_per_instance = 0;
+    return qos;
+}
+
+// Waits until the matched status that get(Status&) reads counts `count`.
+template <class Status, class Get>
+bool wait_matched(Get get, int count, std::chrono::milliseconds timeout)
+{
+    return wait_until(
+        [&] {
+            Status status;
+            get(status);
+            return status.current_count >= count;
+        },
+        timeout);
+}
+
+} // namespace
+
+struct RawWriter::State : RawBase {
+    using RawBase::RawBase;
+    fdds::Publisher *publisher = nullptr;
+    fdds::DataWriter *writer = nullptr;
+};
+
+RawWriter::RawWriter(int domain_id, const std::string &topic_name, const std::string &type_name)
+    : state_(new State(domain_id, topic_name, type_name))
+{
+    State &s = *state_;
+    if (!s.topic) return;
+    s.publisher = s.participant->create_publisher(fdds::PUBLISHER_QOS_DEFAULT);
+    if (!s.publisher) return;
+    fdds::DataWriterQos qos = keep_everything(fdds::DATAWRITER_QOS_DEFAULT);
+    qos.durability().kind = fdds::VOLATILE_DURABILITY_QOS;
     s.writer = s.publisher->create_datawriter(s.topic, qos);
 }
 
-RawWriter::~RawWriter()
-{
-    if (state_->participant) {
-        state_->participant->delete_contained_entities();
-        fdds::DomainParticipantFactory::get_instance()->delete_participant(state_->participant);
-    }
-}
+RawWriter::~RawWriter() {}
 
 bool RawWriter::ok() const { return state_->writer != nullptr; }
 
 bool RawWriter::wait_for_readers(int readers, std::chrono::milliseconds timeout)
 {
-    return ok() && wait_until(
-                       [this, readers] {
-                           fdds::PublicationMatchedStatus status;
-                           state_->writer->get_publication_matched_status(status);
-                           return status.current_count >= readers;
-                       },
+    return ok() && wait_matched<fdds::PublicationMatchedStatus>(
+                       [this](auto &status) { state_->writer->get_publication_matched_status(status); }, readers,
                        timeout);
 }
 
@@ -146,50 +176,30 @@ bool RawWriter::wait_for_acknowledgments(std::chrono::milliseconds timeout)
                        eprosima::fastrtps::types::ReturnCode_t::RETCODE_OK;
 }
 
-struct RawReader::State {
-    fdds::DomainParticipant *participant = nullptr;
+struct RawReader::State : RawBase {
+    using RawBase::RawBase;
     fdds::Subscriber *subscriber = nullptr;
-    fdds::Topic *topic = nullptr;
     fdds::DataReader *reader = nullptr;
 };
 
 RawReader::RawReader(int domain_id, const std::string &topic_name, const std::string &type_name)
-    : state_(new State)
+    : state_(new State(domain_id, topic_name, type_name))
 {
     State &s = *state_;
-    s.participant = make_participant(domain_id);
-    if (!s.participant) return;
-    fdds::TypeSupport(new RawType(type_name)).register_type(s.participant);
-    s.topic = s.participant->create_topic(topic_name, type_name, fdds::TOPIC_QOS_DEFAULT);
+    if (!s.topic) return;
     s.subscriber = s.participant->create_subscriber(fdds::SUBSCRIBER_QOS_DEFAULT);
-    if (!s.topic || !s.subscriber) return;
-    fdds::DataReaderQos qos = fdds::DATAREADER_QOS_DEFAULT;
-    qos.reliability().kind = fdds::RELIABLE_RELIABILITY_QOS;
-    qos.history().kind = fdds::KEEP_ALL_HISTORY_QOS;
-    qos.resource_limits().max_samples = 0;
-    qos.resource_limits().max_instances = 0;
-    qos.resource_limits().max_samples_per_instance = 0;
-    s.reader = s.subscriber->create_datareader(s.topic, qos);
+    if (!s.subscriber) return;
+    s.reader = s.subscriber->create_datareader(s.topic, keep_everything(fdds::DATAREADER_QOS_DEFAULT));
 }
 
-RawReader::~RawReader()
-{
-    if (state_->participant) {
-        state_->participant->delete_contained_entities();
-        fdds::DomainParticipantFactory::get_instance()->delete_participant(state_->participant);
-    }
-}
+RawReader::~RawReader() {}
 
 bool RawReader::ok() const { return state_->reader != nullptr; }
 
 bool RawReader::wait_for_writers(int writers, std::chrono::milliseconds timeout)
 {
-    return ok() && wait_until(
-                       [this, writers] {
-                           fdds::SubscriptionMatchedStatus status;
-                           state_->reader->get_subscription_matched_status(status);
-                           return status.current_count >= writers;
-                       },
+    return ok() && wait_matched<fdds::SubscriptionMatchedStatus>(
+                       [this](auto &status) { state_->reader->get_subscription_matched_status(status); }, writers,
                        timeout);
 }
 

@@ -7,6 +7,7 @@
  *       static const typekit::RecordDesc &desc();   // its members
  *       static DDS_TypeCode *typecode();            // its type code
  *       static const char *type_name();             // read at each call
+ *       static void finalize_optional_members(X *, RTIBool);
  *   };
  *
  * and names the entry points of Plugin<XTraits> with its own prefix. */
@@ -117,9 +118,11 @@ struct Plugin {
         PRESTypePluginDefaultEndpointData_delete(endpoint_data);
     }
 
-    /* A pooled sample goes back with its strings, for reuse. */
+    /* A pooled sample goes back with its strings, for reuse; only its
+     * optional members, if it has any, are released first. */
     static void return_sample(PRESTypePluginEndpointData endpoint_data, Record *sample, void *handle)
     {
+        Traits::finalize_optional_members(sample, TRUE);
         PRESTypePluginDefaultEndpointData_returnSample(endpoint_data, sample, handle);
     }
 
@@ -241,7 +244,10 @@ private:
     {
         return copy_sample(ep, static_cast<Record *>(dst), static_cast<const Record *>(src));
     }
-    static void finalize_optional_members_thunk(void *, RTIBool) {}
+    static void finalize_optional_members_thunk(void *sample, RTIBool delete_pointers)
+    {
+        Traits::finalize_optional_members(static_cast<Record *>(sample), delete_pointers);
+    }
     static RTIBool serialize_thunk(PRESTypePluginEndpointData ep, const void *sample, RTICdrStream *stream,
                                    RTIBool serialize_encapsulation, RTIEncapsulationId encapsulation_id,
                                    RTIBool serialize_sample, void *qos)

@@ -17,9 +17,14 @@ RTIBool record_initialize_w_params(const RecordDesc &d, void *record, const DDS_
 /* The default parameters with the lowest byte of each flag put in. */
 RTIBool record_initialize_ex(const RecordDesc &d, void *record, int allocate_pointers, int allocate_memory);
 
+/* record_initialize_ex with both flags TRUE: every string a new buffer. */
+RTIBool record_initialize(const RecordDesc &d, void *record);
+
 /* Releases every non-NULL string and sets it to NULL; integers keep their values. */
 void record_finalize_w_params(const RecordDesc &d, void *record, const DDS_TypeDeallocationParams_t *params);
 void record_finalize_ex(const RecordDesc &d, void *record, int delete_pointers);
+/* record_finalize_ex with delete_pointers TRUE. */
+void record_finalize(const RecordDesc &d, void *record);
 
 /* Members in order into the destination's buffers; FALSE at the first string
  * that is NULL on either side or too long, later members left as they were. */

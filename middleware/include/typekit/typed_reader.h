@@ -20,11 +20,12 @@
 #include "dds_subscription.h"
 #include "dds_topic.h"
 #include "sample_info.h"
+#include "typed_endpoint.h"
 
 namespace typekit {
 
 template <class Derived, class Traits>
-class TypedDataReader : public DDSDataReader {
+class TypedDataReader : public EntityForwarders<DDSDataReader> {
 public:
     using Sample = typename Traits::Sample;
     using Seq = typename Traits::Seq;
@@ -37,29 +38,14 @@ public:
     }
 
     /* Deletes a typed reader (never the reader it wraps); OK always. */
-    static DDS_ReturnCode_t destroyI(Derived *reader)
-    {
-        if (reader) delete static_cast<DDSDataReader *>(reader);
-        return DDS_RETCODE_OK;
-    }
+    static DDS_ReturnCode_t destroyI(Derived *reader) { return destroy_endpoint<DDSDataReader>(reader); }
 
     /* The reader as this class, when its topic type's plug-in carries this
      * record's endpoint type name; NULL (logged) otherwise. */
     static Derived *narrow(DDSDataReader *reader)
     {
-        static const char *const METHOD_NAME = "TDataReader::narrow";
-        if (!reader) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, METHOD_NAME, &DDS_LOG_BAD_PARAMETER_s,
-                        "null reader");
-            return nullptr;
-        }
-        Derived *typed = reader->compare_typeI(Traits::type_name()) ? dynamic_cast<Derived *>(reader) : nullptr;
-        if (!typed) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, METHOD_NAME, &DDS_LOG_BAD_PARAMETER_s,
-                        "wrong type reader");
-            return nullptr;
-        }
-        return typed;
+        return narrow_endpoint<Derived>(reader, Traits::type_name(), "TDataReader::narrow", "null reader",
+                                        "wrong type reader");
     }
 
     /* The read and take family; each forwards to its worker. */
@@ -279,16 +265,9 @@ public:
     {
         return DDSDataReader::get_subscription_matched_status(status);
     }
-    DDS_ReturnCode_t enable() override { return DDSDataReader::enable(); }
-    DDS_ReturnCode_t lock() override { return DDSDataReader::lock(); }
-    DDS_ReturnCode_t unlock() override { return DDSDataReader::unlock(); }
-    DDSStatusCondition *get_statuscondition() override { return DDSDataReader::get_statuscondition(); }
-    DDS_StatusMask get_status_changes() override { return DDSDataReader::get_status_changes(); }
-    DDS_InstanceHandle_t get_instance_handle() override { return DDSDataReader::get_instance_handle(); }
-    DDSEntity_impl *get_impl_EntityI() override { return DDSDataReader::get_impl_EntityI(); }
 
 protected:
-    explicit TypedDataReader(DDSDataReader *impl) : DDSDataReader(impl) {}
+    explicit TypedDataReader(DDSDataReader *impl) : EntityForwarders<DDSDataReader>(impl) {}
     ~TypedDataReader() override {}
 
 private:
@@ -334,11 +313,9 @@ private:
                                            DDS_InstanceStateMask instance_states, DDS_Boolean take)
     {
         return sequence_work(received_data, info_seq,
-                             [&](DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &infos,
-                                 DDS_Long len, DDS_Long max, DDS_Boolean own, void *buffer, DDS_Long size) {
-                                 return DDSDataReader::read_or_take_untypedI(
-                                     isLoan, dataPtrArray, dataCount, infos, len, max, own, buffer, size,
-                                     max_samples, sample_states, view_states, instance_states, take);
+                             [&](auto &&...sequence) {
+                                 return DDSDataReader::read_or_take_untypedI(sequence..., max_samples, sample_states,
+                                     view_states, instance_states, take);
                              });
     }
     virtual DDS_ReturnCode_t read_or_take_w_conditionI(Seq &received_data, DDS_SampleInfoSeq &info_seq,
@@ -346,11 +323,9 @@ private:
                                                        DDS_Boolean take)
     {
         return sequence_work(received_data, info_seq,
-                             [&](DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &infos,
-                                 DDS_Long len, DDS_Long max, DDS_Boolean own, void *buffer, DDS_Long size) {
-                                 return DDSDataReader::read_or_take_w_condition_untypedI(
-                                     isLoan, dataPtrArray, dataCount, infos, len, max, own, buffer, size,
-                                     max_samples, condition, take);
+                             [&](auto &&...sequence) {
+                                 return DDSDataReader::read_or_take_w_condition_untypedI(sequence..., max_samples,
+                                     condition, take);
                              });
     }
     virtual DDS_ReturnCode_t read_or_take_next_sampleI(Sample &received_data, DDS_SampleInfo &sample_info,
@@ -364,11 +339,9 @@ private:
                                                     DDS_InstanceStateMask instance_states, DDS_Boolean take)
     {
         return sequence_work(received_data, info_seq,
-                             [&](DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &infos,
-                                 DDS_Long len, DDS_Long max, DDS_Boolean own, void *buffer, DDS_Long size) {
-                                 return DDSDataReader::read_or_take_instance_untypedI(
-                                     isLoan, dataPtrArray, dataCount, infos, len, max, own, buffer, size,
-                                     max_samples, a_handle, sample_states, view_states, instance_states, take);
+                             [&](auto &&...sequence) {
+                                 return DDSDataReader::read_or_take_instance_untypedI(sequence..., max_samples,
+                                     a_handle, sample_states, view_states, instance_states, take);
                              });
     }
     virtual DDS_ReturnCode_t read_or_take_instance_w_conditionI(Seq &received_data, DDS_SampleInfoSeq &info_seq,
@@ -377,10 +350,8 @@ private:
                                                                 DDSReadCondition *condition, DDS_Boolean take)
     {
         return sequence_work(received_data, info_seq,
-                             [&](DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &infos,
-                                 DDS_Long len, DDS_Long max, DDS_Boolean own, void *buffer, DDS_Long size) {
-                                 return DDSDataReader::read_or_take_instance_w_condition_untypedI(
-                                     isLoan, dataPtrArray, dataCount, infos, len, max, own, buffer, size,
+                             [&](auto &&...sequence) {
+                                 return DDSDataReader::read_or_take_instance_w_condition_untypedI(sequence...,
                                      max_samples, previous_handle, condition, take);
                              });
     }
@@ -392,12 +363,9 @@ private:
                                                          DDS_InstanceStateMask instance_states, DDS_Boolean take)
     {
         return sequence_work(received_data, info_seq,
-                             [&](DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &infos,
-                                 DDS_Long len, DDS_Long max, DDS_Boolean own, void *buffer, DDS_Long size) {
-                                 return DDSDataReader::read_or_take_next_instance_untypedI(
-                                     isLoan, dataPtrArray, dataCount, infos, len, max, own, buffer, size,
-                                     max_samples, previous_handle, sample_states, view_states, instance_states,
-                                     take);
+                             [&](auto &&...sequence) {
+                                 return DDSDataReader::read_or_take_next_instance_untypedI(sequence..., max_samples,
+                                     previous_handle, sample_states, view_states, instance_states, take);
                              });
     }
     virtual DDS_ReturnCode_t read_or_take_next_instance_w_conditionI(Seq &received_data, DDS_SampleInfoSeq &info_seq,
@@ -406,10 +374,8 @@ private:
                                                                      DDSReadCondition *condition, DDS_Boolean take)
     {
         return sequence_work(received_data, info_seq,
-                             [&](DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &infos,
-                                 DDS_Long len, DDS_Long max, DDS_Boolean own, void *buffer, DDS_Long size) {
-                                 return DDSDataReader::read_or_take_next_instance_w_condition_untypedI(
-                                     isLoan, dataPtrArray, dataCount, infos, len, max, own, buffer, size,
+                             [&](auto &&...sequence) {
+                                 return DDSDataReader::read_or_take_next_instance_w_condition_untypedI(sequence...,
                                      max_samples, previous_handle, condition, take);
                              });
     }

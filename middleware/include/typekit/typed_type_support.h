@@ -32,6 +32,14 @@
 
 namespace typekit {
 
+/* Whether both are given; a missing one is logged under method. */
+inline bool arguments_given(DDSDomainParticipant *participant, const char *type_name, const char *method)
+{
+    const char *missing = !participant ? "participant" : !type_name ? "type_name" : nullptr;
+    if (missing) DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, method, &DDS_LOG_BAD_PARAMETER_s, missing);
+    return !missing;
+}
+
 template <class Derived, class Traits, class Writer, class Reader>
 class TypedTypeSupport : public DDSTypeSupport {
 public:
@@ -41,16 +49,7 @@ public:
     {
         static const char *const METHOD_NAME = "TTypeSupport::register_type";
         DDS_ReturnCode_t result = DDS_RETCODE_ERROR;
-        if (!participant) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, METHOD_NAME, &DDS_LOG_BAD_PARAMETER_s,
-                        "participant");
-            return DDS_RETCODE_BAD_PARAMETER;
-        }
-        if (!type_name) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, METHOD_NAME, &DDS_LOG_BAD_PARAMETER_s,
-                        "type_name");
-            return DDS_RETCODE_BAD_PARAMETER;
-        }
+        if (!arguments_given(participant, type_name, METHOD_NAME)) return DDS_RETCODE_BAD_PARAMETER;
         PRESTypePlugin *plugin = Traits::new_plugin();
         if (!plugin) {
             DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, METHOD_NAME, &RTI_LOG_CREATION_FAILURE_s,
@@ -82,16 +81,7 @@ public:
     static DDS_ReturnCode_t unregister_type(DDSDomainParticipant *participant, const char *type_name)
     {
         static const char *const METHOD_NAME = "TTypeSupport::unregister_type";
-        if (!participant) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, METHOD_NAME, &DDS_LOG_BAD_PARAMETER_s,
-                        "participant");
-            return DDS_RETCODE_BAD_PARAMETER;
-        }
-        if (!type_name) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, METHOD_NAME, &DDS_LOG_BAD_PARAMETER_s,
-                        "type_name");
-            return DDS_RETCODE_BAD_PARAMETER;
-        }
+        if (!arguments_given(participant, type_name, METHOD_NAME)) return DDS_RETCODE_BAD_PARAMETER;
         DDS_ReturnCode_t result = participant->lock();
         if (result != DDS_RETCODE_OK) {
             DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, METHOD_NAME, &DDS_LOG_LOCK_ENTITY_FAILURE);

@@ -17,11 +17,12 @@
 #include "dds_log.h"
 #include "dds_publication.h"
 #include "dds_topic.h"
+#include "typed_endpoint.h"
 
 namespace typekit {
 
 template <class Derived, class Traits>
-class TypedDataWriter : public DDSDataWriter {
+class TypedDataWriter : public EntityForwarders<DDSDataWriter> {
 public:
     using Sample = typename Traits::Sample;
 
@@ -33,32 +34,14 @@ public:
     }
 
     /* Deletes a typed writer (never the writer it wraps); OK always. */
-    static DDS_ReturnCode_t destroyI(Derived *writer)
-    {
-        if (writer) delete static_cast<DDSDataWriter *>(writer);
-        return DDS_RETCODE_OK;
-    }
+    static DDS_ReturnCode_t destroyI(Derived *writer) { return destroy_endpoint<DDSDataWriter>(writer); }
 
     /* The writer as this class, when its topic type's plug-in carries this
      * record's endpoint type name; NULL (logged) otherwise. */
     static Derived *narrow(DDSDataWriter *writer)
     {
-        static const char *const METHOD_NAME = "TDataWriter::narrow";
-        if (!writer) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, METHOD_NAME, &DDS_LOG_BAD_PARAMETER_s,
-                        "null writer");
-            return nullptr;
-        }
-        // The name check decides; an object that is not a typed writer at
-        // all (a type registered without type support) is refused too
-        // rather than handed out as one.
-        Derived *typed = writer->compare_typeI(Traits::type_name()) ? dynamic_cast<Derived *>(writer) : nullptr;
-        if (!typed) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, METHOD_NAME, &DDS_LOG_BAD_PARAMETER_s,
-                        "wrong type writer");
-            return nullptr;
-        }
-        return typed;
+        return narrow_endpoint<Derived>(writer, Traits::type_name(), "TDataWriter::narrow", "null writer",
+                                        "wrong type writer");
     }
 
     /* Typed operations: the record's address to the untyped operation. */
@@ -174,16 +157,9 @@ public:
     {
         return DDSDataWriter::wait_for_acknowledgments(max_wait);
     }
-    DDS_ReturnCode_t enable() override { return DDSDataWriter::enable(); }
-    DDS_ReturnCode_t lock() override { return DDSDataWriter::lock(); }
-    DDS_ReturnCode_t unlock() override { return DDSDataWriter::unlock(); }
-    DDSStatusCondition *get_statuscondition() override { return DDSDataWriter::get_statuscondition(); }
-    DDS_InstanceHandle_t get_instance_handle() override { return DDSDataWriter::get_instance_handle(); }
-    DDS_StatusMask get_status_changes() override { return DDSDataWriter::get_status_changes(); }
-    DDSEntity_impl *get_impl_EntityI() override { return DDSDataWriter::get_impl_EntityI(); }
 
 protected:
-    explicit TypedDataWriter(DDSDataWriter *impl) : DDSDataWriter(impl) {}
+    explicit TypedDataWriter(DDSDataWriter *impl) : EntityForwarders<DDSDataWriter>(impl) {}
     ~TypedDataWriter() override {}
 };
 

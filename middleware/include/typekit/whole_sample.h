@@ -2,8 +2,8 @@
  * a sample to and from a CDR buffer with the encapsulation header, a sample
  * as text through the dynamic-data formatter, and the key functions of a
  * keyless type, which treat the whole sample as the key. A record type
- * instantiates WholeSample with the traits of its Plugin and its
- * optional-member finaliser, and names the entry points with its prefix.
+ * instantiates WholeSample with the traits of its Plugin and names the
+ * entry points with its prefix.
  * Nothing here keeps state or writes to the log. */
 #ifndef VT_TYPEKIT_WHOLE_SAMPLE_H
 #define VT_TYPEKIT_WHOLE_SAMPLE_H
@@ -22,7 +22,7 @@ namespace typekit {
 /* Allocation tag of the text form's work buffer on the layer's heap. */
 constexpr unsigned int kTextWorkBufferTag = 0x4E444445; /* "NDDE" */
 
-template <class Traits, void (*FinalizeOptionalMembers)(typename Traits::Record *, RTIBool)>
+template <class Traits>
 struct WholeSample {
     using Record = typename Traits::Record;
     using P = Plugin<Traits>;
@@ -63,7 +63,7 @@ struct WholeSample {
         RTICdrStream stream;
         // Only read: the stream's buffer pointer is not const.
         local_stream(stream, const_cast<char *>(buffer), length);
-        FinalizeOptionalMembers(sample, TRUE);
+        Traits::finalize_optional_members(sample, TRUE);
         return P::deserialize_sample(nullptr, sample, &stream, TRUE, TRUE, nullptr);
     }
 

@@ -1,0 +1,207 @@
+// What writers and readers share: their creation around the type's plug-in
+// and type support, their deletion, and the operations that pass on to the
+// Fast DDS endpoint. A `Side` (WriterSide in publication.cpp, ReaderSide in
+// subscription.cpp) names what differs:
+//   Impl, Container, Facade, Listener, Qos   the layer's classes
+//   kind, log, name, typed_name, enable_name the endpoint kind handed to the
+//                                            plug-in and the log's words
+//   endpoints(c)                             the container's endpoint list
+//   default_qos(c), create_fast(c, t, q),    Fast DDS's side
+//   delete_fast(c, e)
+//   admit(registration, context)             whether the topic type may have
+//                                            such an endpoint (logs when not)
+//   prepare(e, fast_qos)                     last changes to the Fast DDS QoS
+//   create_typed(type_support, untyped)      the object handed out
+//   may_delete(e)                            whether it may go now (logs
+//                                            when not)
+#ifndef VT_FASTDDS_ENDPOINT_LIFE_H
+#define VT_FASTDDS_ENDPOINT_LIFE_H
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "convert.h"
+#include "dds_log.h"
+#include "impl.h"
+
+namespace vt_fastdds {
+
+// Ends the plug-in's endpoint data of an endpoint.
+template <class Impl>
+void detach(Impl &endpoint)
+{
+    const PRESTypePlugin &plugin = endpoint.topic->registration->plugin;
+    if (plugin.onEndpointDetached && endpoint.endpoint_data) plugin.onEndpointDetached(endpoint.endpoint_data);
+    endpoint.endpoint_data = nullptr;
+}
+
+// Deletes the typed object of an endpoint, through its virtual destructor.
+template <class Impl>
+void release_typed(Impl &endpoint)
+{
+    if (endpoint.handed_out != &endpoint.untyped) delete endpoint.handed_out;
+    endpoint.handed_out = nullptr;
+}
+
+template <class Side>
+typename Side::Facade *create_endpoint(typename Side::Container &container, DDSTopicDescription *topic,
+                                       const typename Side::Qos &qos, typename Side::Listener *listener,
+                                       DDS_StatusMask mask, const char *context)
+{
+    if (!topic || topic->get_impl_TopicI()->participant != container.participant) {
+        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &DDS_LOG_BAD_PARAMETER_s, "topic");
+        return nullptr;
+    }
+    std::lock_guard<EntityLock> hold(container.participant->entity_lock);
+    DDSTopic_impl *topic_impl = topic->get_impl_TopicI();
+    TypeRegistration &registration = *topic_impl->registration;
+    if (!Side::admit(registration, context)) return nullptr;
+    auto endpoint = std::make_unique<typename Side::Impl>(&container, topic_impl);
+    if (registration.plugin.onEndpointAttached) {
+        const PRESTypePluginEndpointInfo info{Side::kind};
+        endpoint->endpoint_data =
+            registration.plugin.onEndpointAttached(registration.participant_data, &info, TRUE, nullptr);
+        if (!endpoint->endpoint_data) {
+            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &RTI_LOG_CREATION_FAILURE_s, "endpoint data");
+            return nullptr;
+        }
+    }
+    auto fast_qos = Side::default_qos(container);
+    apply(qos, fast_qos);
+    Side::prepare(*endpoint, fast_qos);
+    endpoint->fast = Side::create_fast(container, topic_impl->fast, fast_qos);
+    if (!endpoint->fast) {
+        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &RTI_LOG_CREATION_FAILURE_s, Side::name);
+        detach(*endpoint);
+        return nullptr;
+    }
+    endpoint->handed_out = Side::create_typed(registration.type_support, &endpoint->untyped);
+    if (!endpoint->handed_out) {
+        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &RTI_LOG_CREATION_FAILURE_s, Side::typed_name);
+        Side::delete_fast(container, *endpoint);
+        detach(*endpoint);
+        return nullptr;
+    }
+    // The listener goes in before the endpoint is enabled, so that it sees
+    // every sample and status, and after the typed object exists, which it
+    // is given.
+    if (listener) {
+        endpoint->listener = listener;
+        endpoint->fast->set_listener(&endpoint->adapter, to_fast_mask(mask));
+    }
+    if (container.qos.entity_factory.autoenable_created_entities) {
+        const DDS_ReturnCode_t rc = to_dds(endpoint->fast->enable());
+        if (rc != DDS_RETCODE_OK) {
+            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &RTI_LOG_ANY_FAILURE_s, Side::enable_name);
+            Side::delete_fast(container, *endpoint);
+            release_typed(*endpoint);
+            detach(*endpoint);
+            return nullptr;
+        }
+    }
+    ++topic_impl->endpoint_count;
+    auto &endpoints = Side::endpoints(container);
+    endpoints.push_back(std::move(endpoint));
+    return endpoints.back()->handed_out;
+}
+
+// Deletes one endpoint of the container: Fast DDS's entity (which waits for
+// a running listener call of it), the typed object, then the plug-in's
+// endpoint data. The caller holds the participant's lock.
+template <class Side>
+DDS_ReturnCode_t remove_endpoint(typename Side::Container &container, typename Side::Impl *endpoint)
+{
+    if (!Side::may_delete(*endpoint)) return DDS_RETCODE_PRECONDITION_NOT_MET;
+    const DDS_ReturnCode_t rc = to_dds(Side::delete_fast(container, *endpoint));
+    if (rc != DDS_RETCODE_OK) return rc;
+    endpoint->fast = nullptr;
+    release_typed(*endpoint);
+    detach(*endpoint);
+    --endpoint->topic->endpoint_count;
+    erase_owned(Side::endpoints(container), endpoint);
+    return DDS_RETCODE_OK;
+}
+
+// Deletes the endpoint handed out as `facade` (typed or not);
+// BAD_PARAMETER when it is not the container's.
+template <class Side>
+DDS_ReturnCode_t delete_endpoint(typename Side::Container &container, typename Side::Facade *facade,
+                                 const char *context)
+{
+    std::lock_guard<EntityLock> hold(container.participant->entity_lock);
+    for (auto &endpoint : Side::endpoints(container))
+        if (facade && (endpoint->handed_out == facade || &endpoint->untyped == facade))
+            return remove_endpoint<Side>(container, endpoint.get());
+    DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &DDS_LOG_BAD_PARAMETER_s, Side::name);
+    return DDS_RETCODE_BAD_PARAMETER;
+}
+
+// ------------------------------------------- operations of both endpoints
+
+template <class Impl, class Qos>
+DDS_ReturnCode_t set_endpoint_qos(Impl &endpoint, const Qos &qos)
+{
+    std::lock_guard<EntityLock> hold(endpoint.entity_lock);
+    auto fast_qos = endpoint.fast->get_qos();
+    apply(qos, fast_qos);
+    return to_dds(endpoint.fast->set_qos(fast_qos));
+}
+
+template <class Impl, class Qos>
+DDS_ReturnCode_t get_endpoint_qos(Impl &endpoint, Qos &qos)
+{
+    read_back(endpoint.fast->get_qos(), qos);
+    return DDS_RETCODE_OK;
+}
+
+template <class Impl, class Listener>
+DDS_ReturnCode_t set_endpoint_listener(Impl &endpoint, Listener *listener, DDS_StatusMask mask)
+{
+    std::lock_guard<EntityLock> hold(endpoint.entity_lock);
+    endpoint.listener = listener;
+    return to_dds(listener ? endpoint.fast->set_listener(&endpoint.adapter, to_fast_mask(mask))
+                           : endpoint.fast->set_listener(nullptr));
+}
+
+// TRUE when the topic type's plug-in carries the endpoint type name.
+template <class Impl>
+DDS_Boolean compare_endpoint_type(Impl &endpoint, const char *type_name)
+{
+    const char *endpoint_type_name = endpoint.topic->registration->plugin.endpointTypeName;
+    return type_name && endpoint_type_name && std::strcmp(type_name, endpoint_type_name) == 0;
+}
+
+// The handles that get(std::vector<InstanceHandle_t>&) gives, into `handles`.
+template <class Get>
+DDS_ReturnCode_t matched_handles(Get get, DDS_InstanceHandleSeq &handles)
+{
+    std::vector<fdds::InstanceHandle_t> fast;
+    const DDS_ReturnCode_t rc = to_dds(get(fast));
+    if (rc != DDS_RETCODE_OK) return rc;
+    if (!handles.length((DDS_Long)fast.size())) return DDS_RETCODE_OUT_OF_RESOURCES;
+    for (std::size_t i = 0; i < fast.size(); ++i) handles[(DDS_Long)i] = to_dds(fast[i]);
+    return DDS_RETCODE_OK;
+}
+
+// A status that get(FastStatus&) reads from Fast DDS, converted.
+template <class FastStatus, class Status, class Get>
+DDS_ReturnCode_t fetch_status(Get get, Status (*convert)(const FastStatus &), Status &status)
+{
+    FastStatus fast;
+    const DDS_ReturnCode_t rc = to_dds(get(fast));
+    if (rc == DDS_RETCODE_OK) status = convert(fast);
+    return rc;
+}
+
+// Calls the endpoint's listener, if it has one, with the object handed out.
+template <class Impl, class Method, class... Status>
+void notify(Impl *endpoint, Method method, const Status &...status)
+{
+    if (auto *listener = endpoint->listener.load()) (listener->*method)(endpoint->handed_out, status...);
+}
+
+} // namespace vt_fastdds
+
+#endif
