@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever the build, the tests and the demo need and
 # the machine does not have yet. Needs root (or sudo) only when something is
-# missing.
+# missing. Packages named as arguments are installed too when missing.
 set -euo pipefail
 
 packages=(
@@ -11,6 +11,7 @@ packages=(
   nlohmann-json3-dev libtinyxml2-dev libxml2-dev
   clang libclang-rt-14-dev
   iproute2 util-linux
+  "$@"
 )
 
 missing=()

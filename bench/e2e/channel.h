@@ -60,6 +60,9 @@ std::unique_ptr<Channel> make_fastdds(const ChannelSpec &spec, Channel::Receive 
 using ChannelMaker = std::unique_ptr<Channel> (*)(const ChannelSpec &, Channel::Receive);
 ChannelMaker channel_maker(const std::string &impl);
 
+// Samples a deep history holds (QosKind::Throughput).
+constexpr int32_t kDeepHistory = 20000;
+
 // The sample every channel writes (the worked example of the wire format).
 constexpr const char *kTimestamp = "08:15";
 constexpr const char *kRoute = "R7";

@@ -29,6 +29,9 @@ namespace fdds = eprosima::fastdds::dds;
 template <class Qos>
 void set_qos(Qos &qos, QosKind kind)
 {
+    // Volatile, as our layer's writers are by default (Fast DDS's writers
+    // default to transient local).
+    qos.durability().kind = fdds::VOLATILE_DURABILITY_QOS;
     qos.reliability().kind = fdds::RELIABLE_RELIABILITY_QOS;
     qos.reliability().max_blocking_time = eprosima::fastrtps::Duration_t(5, 0);
     if (kind == QosKind::Latency) {
@@ -37,8 +40,8 @@ void set_qos(Qos &qos, QosKind kind)
     } else {
         qos.history().kind = fdds::KEEP_ALL_HISTORY_QOS;
         auto &limits = qos.resource_limits();
-        limits.max_samples = 20000;
-        limits.max_samples_per_instance = 20000;
+        limits.max_samples = kDeepHistory;
+        limits.max_samples_per_instance = kDeepHistory;
         limits.allocated_samples = std::min(limits.allocated_samples, limits.max_samples);
     }
 }
@@ -161,6 +164,9 @@ private:
         if (!topic || !subscriber) return false;
         fdds::DataReaderQos qos = subscriber->get_default_datareader_qos();
         if (spec.qos != QosKind::Reports) set_qos(qos, spec.qos);
+        // Our layer lets one take hand out all that a deep history holds
+        // (Fast DDS's default is 32 a take); the same here.
+        if (spec.qos == QosKind::Throughput) qos.reader_resource_limits().max_samples_per_read = kDeepHistory;
         reader_ = subscriber->create_datareader(topic, qos, &listener_, fdds::StatusMask::data_available());
         return reader_ != nullptr;
     }

@@ -25,8 +25,8 @@ void set_qos(Qos &qos, QosKind kind)
         qos.history.depth = 1;
     } else {
         qos.history.kind = DDS_KEEP_ALL_HISTORY_QOS;
-        qos.resource_limits.max_samples = 20000;
-        qos.resource_limits.max_samples_per_instance = 20000;
+        qos.resource_limits.max_samples = kDeepHistory;
+        qos.resource_limits.max_samples_per_instance = kDeepHistory;
     }
 }
 
