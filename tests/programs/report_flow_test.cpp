@@ -16,7 +16,11 @@ std::string host_lines(int count)
     return text;
 }
 
-// Runs wreckwatch for two periods and a host writing three reports in the
+// Reports the host writes: enough that, on a loaded machine, discovery
+// matches the two programs while the host is still writing.
+constexpr int kReports = 16;
+
+// Runs wreckwatch for two periods and a host writing kReports reports in the
 // same domain; returns what wreckwatch printed (on its terminal, or on its
 // standard output when it has none).
 struct Flow {
@@ -36,10 +40,10 @@ Flow run_flow(const std::string &domain, programs::Terminal terminal)
         flow.watch_err = watch->err();
         return flow;
     }
-    auto host = programs::start_host({domain, "3"});
+    auto host = programs::start_host({domain, std::to_string(kReports)});
     int host_status = host->wait_for_exit(20s);
     EXPECT_EQ(exit_code(host_status), 0);
-    EXPECT_EQ(host->out(), host_lines(3));
+    EXPECT_EQ(host->out(), host_lines(kReports));
     EXPECT_EQ(host->err(), "");
     flow.watch_status = watch->wait_for_exit(20s);
     flow.printed = watch->out();
@@ -47,15 +51,19 @@ Flow run_flow(const std::string &domain, programs::Terminal terminal)
     return flow;
 }
 
-// The host writes report 0 right after creating its writer, usually before
-// discovery has matched it with wreckwatch's reader; with the default
-// (volatile) QoS that report is then not delivered, as in any DDS system.
-// Every later report arrives, in order, with nothing between them.
+// The host writes its first reports right after creating its writer, often
+// before discovery has matched it with wreckwatch's reader; with the default
+// (volatile) QoS those are not delivered, as in any DDS system. From the
+// first report that arrives on, every later one arrives, in order, with
+// nothing between them, up to the last.
 void expect_reports(const std::string &printed)
 {
-    const std::string all = report_text(0) + report_text(1) + report_text(2);
-    const std::string from_1 = report_text(1) + report_text(2);
-    EXPECT_TRUE(printed == all || printed == from_1) << "printed: [" << printed << "]";
+    std::string tail;
+    for (int first = kReports - 1; first >= 0; --first) {
+        tail = report_text(first) + tail;
+        if (printed == tail) return;
+    }
+    ADD_FAILURE() << "not the host's last reports in order: [" << printed << "]";
 }
 
 } // namespace
