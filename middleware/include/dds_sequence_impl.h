@@ -16,6 +16,16 @@ inline void log_error(const char *ctx, const RTILogMessage &message, Args... arg
     DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_SEQUENCE, ctx, &message, args...);
 }
 
+// True when the argument is there; otherwise logs it as a bad parameter
+// under the operation's context.
+template <class P>
+inline bool present(const char *ctx, const P *arg, const char *name)
+{
+    if (arg) return true;
+    log_error(ctx, DDS_LOG_BAD_PARAMETER_s, name);
+    return false;
+}
+
 template <class... Args>
 inline void log_local(const char *ctx, const RTILogMessage &message, Args... args)
 {
@@ -66,10 +76,7 @@ template <int op, class T>
 bool loan_allowed(DDSSequence<T> *self, const void *buffer, DDS_Long new_length, DDS_Long new_max)
 {
     const char *ctx = context<op, T>();
-    if (!self) {
-        log_error(ctx, DDS_LOG_BAD_PARAMETER_s, "self");
-        return false;
-    }
+    if (!present(ctx, self, "self")) return false;
     ensure_marked(self);
     if (self->_maximum != 0) {
         log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "max size must be 0");
@@ -110,6 +117,7 @@ namespace dds_seq {
 using dds_seq_detail::context;
 using dds_seq_detail::ensure_marked;
 using dds_seq_detail::log_error;
+using dds_seq_detail::present;
 namespace op = dds_seq_detail;
 
 /* ---- initialisation and release ---- */
@@ -147,10 +155,7 @@ template <class T>
 DDS_Boolean set_element_pointers_allocation(DDSSequence<T> *self, DDS_Boolean flag)
 {
     const char *ctx = context<op::OP_SET_ELEMENT_POINTERS_ALLOCATION, T>();
-    if (!self) {
-        log_error(ctx, DDS_LOG_BAD_PARAMETER_s, "self");
-        return DDS_BOOLEAN_FALSE;
-    }
+    if (!present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
     if (self->_maximum != 0) {
         log_error(ctx, RTI_LOG_ASSERT_FAILURE_s,
                   "Pointers allocation policy can be configured only when the maximum size of the sequence is 0");
@@ -165,14 +170,8 @@ template <class T>
 DDS_Boolean set_element_allocation_params(DDSSequence<T> *self, const DDS_TypeAllocationParams_t *params)
 {
     const char *ctx = context<op::OP_SET_ELEMENT_ALLOCATION_PARAMS, T>();
-    if (!self) {
-        log_error(ctx, DDS_LOG_BAD_PARAMETER_s, "self");
-        return DDS_BOOLEAN_FALSE;
-    }
-    if (!params) {
-        log_error(ctx, DDS_LOG_BAD_PARAMETER_s, "params");
-        return DDS_BOOLEAN_FALSE;
-    }
+    if (!present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
+    if (!present(ctx, params, "params")) return DDS_BOOLEAN_FALSE;
     if (self->_maximum != 0) {
         log_error(ctx, RTI_LOG_ASSERT_FAILURE_s,
                   "Member allocation parameters can be configured only when the maximum size of the sequence is 0");
@@ -188,14 +187,8 @@ template <class T>
 void get_element_allocation_params(DDSSequence<T> *self, DDS_TypeAllocationParams_t *params)
 {
     const char *ctx = context<op::OP_GET_ELEMENT_ALLOCATION_PARAMS, T>();
-    if (!self) {
-        log_error(ctx, DDS_LOG_BAD_PARAMETER_s, "self");
-        return;
-    }
-    if (!params) {
-        log_error(ctx, DDS_LOG_BAD_PARAMETER_s, "params");
-        return;
-    }
+    if (!present(ctx, self, "self")) return;
+    if (!present(ctx, params, "params")) return;
     params->allocate_pointers = self->_elementAllocParams.allocate_pointers;
     params->allocate_optional_members = self->_elementAllocParams.allocate_optional_members;
     params->allocate_memory = self->_elementAllocParams.allocate_memory;
@@ -205,14 +198,8 @@ template <class T>
 DDS_Boolean set_element_deallocation_params(DDSSequence<T> *self, const DDS_TypeDeallocationParams_t *params)
 {
     const char *ctx = context<op::OP_SET_ELEMENT_DEALLOCATION_PARAMS, T>();
-    if (!self) {
-        log_error(ctx, DDS_LOG_BAD_PARAMETER_s, "self");
-        return DDS_BOOLEAN_FALSE;
-    }
-    if (!params) {
-        log_error(ctx, DDS_LOG_BAD_PARAMETER_s, "params");
-        return DDS_BOOLEAN_FALSE;
-    }
+    if (!present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
+    if (!present(ctx, params, "params")) return DDS_BOOLEAN_FALSE;
     self->_elementDeallocParams.delete_pointers = params->delete_pointers;
     self->_elementDeallocParams.delete_optional_members = params->delete_optional_members;
     return DDS_BOOLEAN_TRUE;
@@ -223,14 +210,8 @@ template <class T>
 void get_element_deallocation_params(DDSSequence<T> *self, DDS_TypeDeallocationParams_t *params)
 {
     const char *ctx = context<op::OP_SET_ELEMENT_DEALLOCATION_PARAMS, T>();
-    if (!self) {
-        log_error(ctx, DDS_LOG_BAD_PARAMETER_s, "self");
-        return;
-    }
-    if (!params) {
-        log_error(ctx, DDS_LOG_BAD_PARAMETER_s, "params");
-        return;
-    }
+    if (!present(ctx, self, "self")) return;
+    if (!present(ctx, params, "params")) return;
     params->delete_pointers = self->_elementDeallocParams.delete_pointers;
     params->delete_optional_members = self->_elementDeallocParams.delete_optional_members;
 }
@@ -276,10 +257,7 @@ template <class T>
 DDS_Boolean set_absolute_maximum(DDSSequence<T> *self, DDS_Long value)
 {
     const char *ctx = context<op::OP_SET_MAXIMUM, T>();
-    if (!self) {
-        log_error(ctx, DDS_LOG_BAD_PARAMETER_s, "self");
-        return DDS_BOOLEAN_FALSE;
-    }
+    if (!present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
     ensure_marked(self);
     if (self->_maximum > (DDS_UnsignedLong)value) {
         log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "new absolute max cannot be smaller than max");
@@ -297,10 +275,7 @@ DDS_Boolean set_maximum(DDSSequence<T> *self, DDS_Long new_max)
 {
     using Traits = SequenceElementTraits<T>;
     const char *ctx = context<op::OP_SET_MAXIMUM, T>();
-    if (!self) {
-        log_error(ctx, DDS_LOG_BAD_PARAMETER_s, "self");
-        return DDS_BOOLEAN_FALSE;
-    }
+    if (!present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
     ensure_marked(self);
     if (new_max < 0) {
         log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "max size must be positive");
@@ -350,10 +325,7 @@ template <class T>
 DDS_Boolean set_length(DDSSequence<T> *self, DDS_Long new_length)
 {
     const char *ctx = context<op::OP_SET_LENGTH, T>();
-    if (!self) {
-        log_error(ctx, DDS_LOG_BAD_PARAMETER_s, "self");
-        return DDS_BOOLEAN_FALSE;
-    }
+    if (!present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
     ensure_marked(self);
     if (new_length < 0 || (DDS_UnsignedLong)new_length > self->_absolute_maximum) {
         log_error(ctx, RTI_LOG_INSUFFICIENT_SPACE_FAILURE_dd, (int)self->_absolute_maximum, (int)new_length);
@@ -403,10 +375,7 @@ template <class T>
 T get(const DDSSequence<T> *self, DDS_Long i)
 {
     const char *ctx = context<op::OP_GET, T>();
-    if (!self) {
-        log_error(ctx, DDS_LOG_BAD_PARAMETER_s, "self");
-        return T();
-    }
+    if (!present(ctx, self, "self")) return T();
     ensure_marked(self);
     if (i < 0 || (DDS_UnsignedLong)i >= self->_length) {
         log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "index out of bounds");
@@ -421,10 +390,7 @@ template <class T>
 T *get_reference(const DDSSequence<T> *self, DDS_Long i)
 {
     const char *ctx = context<op::OP_GET_REFERENCE, T>();
-    if (!self) {
-        log_error(ctx, DDS_LOG_BAD_PARAMETER_s, "self");
-        return nullptr;
-    }
+    if (!present(ctx, self, "self")) return nullptr;
     ensure_marked(self);
     if (i < 0 || (DDS_UnsignedLong)i >= self->_length) {
         log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "index out of bounds");
@@ -475,14 +441,8 @@ template <class T>
 DDS_Boolean copy_no_alloc(DDSSequence<T> *self, const DDSSequence<T> *src)
 {
     const char *ctx = context<op::OP_COPY_NO_ALLOC, T>();
-    if (!self) {
-        log_error(ctx, DDS_LOG_BAD_PARAMETER_s, "self");
-        return DDS_BOOLEAN_FALSE;
-    }
-    if (!src) {
-        log_error(ctx, DDS_LOG_BAD_PARAMETER_s, "src");
-        return DDS_BOOLEAN_FALSE;
-    }
+    if (!present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
+    if (!present(ctx, src, "src")) return DDS_BOOLEAN_FALSE;
     ensure_marked(self);
     if (!self->_owned && src->_length > self->_maximum) {
         log_error(ctx, DDS_LOG_SEQUENCE_NOT_OWNER);
@@ -497,14 +457,8 @@ template <class T>
 DDS_Boolean copy_no_allocI(DDSSequence<T> *self, const DDSSequence<T> *src)
 {
     const char *ctx = context<op::OP_COPY_NO_ALLOC_I, T>();
-    if (!self) {
-        log_error(ctx, DDS_LOG_BAD_PARAMETER_s, "self");
-        return DDS_BOOLEAN_FALSE;
-    }
-    if (!src) {
-        log_error(ctx, DDS_LOG_BAD_PARAMETER_s, "src");
-        return DDS_BOOLEAN_FALSE;
-    }
+    if (!present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
+    if (!present(ctx, src, "src")) return DDS_BOOLEAN_FALSE;
     const DDS_UnsignedLong count = src->_sequence_init == DDS_SEQUENCE_INIT_MARK ? src->_length : 0;
     if (self->_maximum < count) {
         log_error(ctx, RTI_LOG_INSUFFICIENT_SPACE_FAILURE_dd, (int)self->_maximum, (int)count);
@@ -528,14 +482,8 @@ template <class T>
 DDSSequence<T> *copy(DDSSequence<T> *self, const DDSSequence<T> *src)
 {
     const char *ctx = context<op::OP_COPY, T>();
-    if (!self) {
-        log_error(ctx, DDS_LOG_BAD_PARAMETER_s, "self");
-        return nullptr;
-    }
-    if (!src) {
-        log_error(ctx, DDS_LOG_BAD_PARAMETER_s, "src");
-        return nullptr;
-    }
+    if (!present(ctx, self, "self")) return nullptr;
+    if (!present(ctx, src, "src")) return nullptr;
     ensure_marked(self);
     if (get_maximum(self) < get_length(src)) {
         if (!set_maximum(self, get_maximum(src))) return nullptr;
@@ -612,10 +560,7 @@ template <class T>
 DDS_Boolean unloan(DDSSequence<T> *self)
 {
     const char *ctx = context<op::OP_UNLOAN, T>();
-    if (!self) {
-        log_error(ctx, DDS_LOG_BAD_PARAMETER_s, "self");
-        return DDS_BOOLEAN_FALSE;
-    }
+    if (!present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
     ensure_marked(self);
     if (self->_owned) {
         log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "buffer must be loaned");
@@ -635,10 +580,7 @@ template <class T>
 void get_read_tokenI(const DDSSequence<T> *self, void **token1, void **token2)
 {
     const char *ctx = context<op::OP_GET_READ_TOKEN, T>();
-    if (!self) {
-        log_error(ctx, DDS_LOG_BAD_PARAMETER_s, "self");
-        return;
-    }
+    if (!present(ctx, self, "self")) return;
     ensure_marked(self);
     if (!token1 || !token2) {
         log_error(ctx, DDS_LOG_GET_FAILURE_s, "token (NULL)");
