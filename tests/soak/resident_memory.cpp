@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
-long resident_kib()
+long resident_kib(pid_t pid)
 {
-    std::FILE *status = std::fopen("/proc/self/status", "r");
+    const std::string path = pid == 0 ? "/proc/self/status" : "/proc/" + std::to_string(pid) + "/status";
+    std::FILE *status = std::fopen(path.c_str(), "r");
     if (!status) return -1;
     long kib = -1;
     char line[256];
@@ -17,4 +19,15 @@ long resident_kib()
     }
     std::fclose(status);
     return kib;
+}
+
+pid_t first_child(pid_t pid)
+{
+    const std::string path = "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children";
+    std::FILE *children = std::fopen(path.c_str(), "r");
+    if (!children) return -1;
+    long child = -1;
+    if (std::fscanf(children, "%ld", &child) != 1) child = -1;
+    std::fclose(children);
+    return (pid_t)child;
 }

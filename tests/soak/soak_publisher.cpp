@@ -73,20 +73,30 @@ int run_publisher(Pace pace, int seconds, int domain)
     while (!writer_matched(writer) && Clock::now() < match_deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (!writer_matched(writer)) return fail("the writer matched no reader within 30 s", participant);
+    // The reader learns of the writer on its own; a moment lets that happen
+    // too before the first report, which a volatile reader would not get.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
 
     const long rss_start = resident_kib();
     long rss_minute = -1;
     long long sent = 0, failed = 0;
+    DDS_ReturnCode_t last_failure = DDS_RETCODE_OK;
     const auto start = Clock::now();
     const auto minute = start + std::chrono::minutes(1);
     const auto end = start + std::chrono::seconds(seconds);
     for (auto now = start; now < end; now = Clock::now()) {
         if (rss_minute < 0 && now >= minute) rss_minute = resident_kib();
         write_route(report->route, sent);
-        // A write that fails (a full reliable history past its blocking
-        // time) is counted and the same report tried again.
-        if (writer->write(*report, DDS_HANDLE_NIL) == DDS_RETCODE_OK) ++sent;
-        else ++failed;
+        // A write that fails (TIMEOUT on a full reliable history, which
+        // Fast DDS at times gives well before the blocking time is over) is
+        // counted and the same report tried again.
+        const DDS_ReturnCode_t rc = writer->write(*report, DDS_HANDLE_NIL);
+        if (rc == DDS_RETCODE_OK) {
+            ++sent;
+        } else {
+            ++failed;
+            last_failure = rc;
+        }
         if (settings.period.nanosec != 0 || settings.period.sec != 0) NDDSUtility::sleep(settings.period);
     }
     // Reliable readers acknowledge everything; best-effort ones get a moment.
@@ -99,8 +109,8 @@ int run_publisher(Pace pace, int seconds, int domain)
     int status = 0;
     if (participant->delete_contained_entities() != DDS_RETCODE_OK || factory->delete_participant(participant) != 0)
         status = 3;
-    std::printf("publisher sent=%lld failed=%lld rss_start=%ld rss_minute=%ld rss_end=%ld\n", sent, failed,
-                rss_start, rss_minute, rss_end);
+    std::printf("publisher sent=%lld failed=%lld rss_start=%ld rss_minute=%ld rss_end=%ld last_failure=%d\n", sent,
+                failed, rss_start, rss_minute, rss_end, (int)last_failure);
     std::fflush(stdout);
     return status;
 }

@@ -13,8 +13,9 @@ constexpr int kGoSignal = SIGUSR1;
 
 // Joins the domain, waits for a matched reader and the go signal, writes
 // numbered reports for `seconds`, then prints one line on standard output:
-//   publisher sent=N failed=N rss_start=KiB rss_minute=KiB rss_end=KiB
-// (rss_minute -1 for runs shorter than a minute). Returns the exit status.
+//   publisher sent=N failed=N rss_start=KiB rss_minute=KiB rss_end=KiB last_failure=RC
+// (rss_minute -1 for runs shorter than a minute; RC the return code of the
+// last failed write, 0 for none). Returns the exit status.
 int run_publisher(Pace pace, int seconds, int domain);
 
 #endif

@@ -2,13 +2,19 @@
 
 #include "AccidentDataReader.h"
 #include "AccidentSeq.h"
-#include "soak_stream.h"
+
+Tally ReportCounter::tally()
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    return tally_;
+}
 
 void ReportCounter::on_data_available(DDSDataReader *reader)
 {
     AccidentDataReader *accident_reader = AccidentDataReader::narrow(reader);
+    std::lock_guard<std::mutex> hold(lock_);
     if (!accident_reader) {
-        ++take_errors;
+        ++tally_.errors;
         return;
     }
     AccidentSeq data(0);
@@ -17,24 +23,18 @@ void ReportCounter::on_data_available(DDSDataReader *reader)
                                                 DDS_ANY_VIEW_STATE, DDS_ANY_INSTANCE_STATE);
     if (rc == DDS_RETCODE_NO_DATA) return;
     if (rc != DDS_RETCODE_OK) {
-        ++take_errors;
+        ++tally_.errors;
         return;
     }
     for (DDS_Long i = 0; i < data.length(); ++i) {
         if (!infos[i].valid_data) continue;
-        ++received;
         const Accident &report = data[i];
         long long n = route_number(report.route);
         if (n < 0 || report.vehicle[0] != '\0' || report.timestamp[0] != '\0' || report.stopNumber != 0) {
-            ++malformed;
+            ++tally_.malformed;
             continue;
         }
-        if (n < next_) {
-            ++out_of_order;
-            continue;
-        }
-        missing += n - next_;
-        next_ = n + 1;
+        tally_.see(n);
     }
-    if (accident_reader->return_loan(data, infos) != DDS_RETCODE_OK) ++take_errors;
+    if (accident_reader->return_loan(data, infos) != DDS_RETCODE_OK) ++tally_.errors;
 }

@@ -40,6 +40,17 @@ bool parse_pace(const std::string &text, Pace &pace)
 
 const char *pace_name(Pace pace) { return pace == Pace::Programs ? "programs" : "full"; }
 
+void Tally::see(long long n)
+{
+    ++received;
+    if (n < next) {
+        ++out_of_order;
+        return;
+    }
+    missing += n - next;
+    next = n + 1;
+}
+
 void write_route(char *route, long long n)
 {
     // The route's own buffer holds 255 characters and the zero.

@@ -26,6 +26,19 @@ const char *pace_name(Pace pace);
 
 extern const char *const kSoakTopic;
 
+// What a receiver made of the reports that reached it.
+struct Tally {
+    long long received = 0;      // reports with valid data
+    long long missing = 0;       // numbers skipped: not arrived before a later one
+    long long out_of_order = 0;  // numbers not above the one before (late or twice)
+    long long malformed = 0;     // not the publisher's numbered report
+    long long errors = 0;        // failed take or return_loan
+    long long next = 0;          // the number expected next
+
+    // Counts a well-formed report numbered n.
+    void see(long long n);
+};
+
 // "this is a route N", the text the publisher program writes in pass N.
 void write_route(char *route, long long n);
 // The N of a route written so; -1 for any other text.

@@ -174,6 +174,13 @@ long ChildProcess::cpu_ticks() const
     return (utime < 0 || stime < 0) ? -1 : utime + stime;
 }
 
+std::string ChildProcess::take_out()
+{
+    std::string taken;
+    taken.swap(out_);
+    return taken;
+}
+
 void ChildProcess::close_pipes()
 {
     if (out_fd_ >= 0) {

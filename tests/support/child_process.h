@@ -20,6 +20,9 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    // The child's process id (-1 when it did not start), for signals of
+    // the test's own; the child stays this object's to reap.
+    pid_t pid() const { return pid_; }
 
     // True while the child has not ended (reaps it if it has).
     bool running();
@@ -37,6 +40,9 @@ public:
     long cpu_ticks() const;
 
     const std::string& out() const { return out_; }
+    // Hands over what out() holds and empties it, for children whose output
+    // is read in pieces over a long run.
+    std::string take_out();
     const std::string& err() const { return err_; }
 
 private:

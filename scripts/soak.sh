@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the soak program and runs it on the loopback profile.
+#
+#   scripts/soak.sh                  both goals in turn: 4 reports a second for
+#                                    10 minutes into wreckwatch, then full speed,
+#                                    reliable, for 2 minutes into a typed reader
+#   scripts/soak.sh PACE SECONDS [RECEIVER]
+#                                    one run: PACE programs or full, RECEIVER
+#                                    typed (default) or wreckwatch (programs
+#                                    pace only; needs root for its terminal)
+#
+# Each run prints reports sent, received, refused and lost, and resident
+# memory at the start, after the first minute and at the end; the script
+# exits non-zero when a run lost or refused a report or memory grew more than
+# 1 % after the first minute. Builds in build-soak (VT_SOAK_BUILD to change).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/env.sh
+
+build=${VT_SOAK_BUILD:-build-soak}
+domain=${VT_SOAK_DOMAIN:-190}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target soak -j "$VT_JOBS" >/dev/null
+soak="$build/tests/soak/soak"
+
+if [[ $# -gt 0 ]]; then
+  exec "$soak" "$1" "${2:?usage: $0 [PACE SECONDS [RECEIVER]]}" "$domain" "${3:-typed}"
+fi
+status=0
+"$soak" programs 600 "$domain" wreckwatch || status=1
+"$soak" full 120 "$domain" typed || status=1
+exit $status

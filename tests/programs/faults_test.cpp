@@ -1,0 +1,194 @@
+// wreckwatch and the wreckfeed host as processes under faults: started in
+// either order, a publisher killed and started again, wreckwatch stopped by
+// SIGTERM, two publishers at once, and the two on different domains.
+//
+// With the default (volatile) QoS the first report a host writes may come
+// before discovery has matched it with wreckwatch's reader and is then not
+// delivered: a run of reports may start at 0 or 1.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <map>
+
+#include "printed_reports.h"
+#include "program_runner.h"
+
+using namespace std::chrono_literals;
+using programs::exit_code;
+
+namespace {
+
+// Runs of consecutive report numbers, split wherever the next is not the
+// one after.
+std::vector<std::vector<long long>> runs_of(const std::vector<long long> &numbers)
+{
+    std::vector<std::vector<long long>> runs;
+    for (long long n : numbers) {
+        if (runs.empty() || n != runs.back().back() + 1) runs.emplace_back();
+        runs.back().push_back(n);
+    }
+    return runs;
+}
+
+std::string shown(const std::vector<long long> &numbers)
+{
+    std::string text;
+    for (long long n : numbers) text += std::to_string(n) + " ";
+    return text;
+}
+
+class Faults : public ::testing::Test {
+protected:
+    // wreckwatch on its own terminal, running until it is stopped.
+    void start_watch(int domain)
+    {
+        watch_ = programs::start_wreckwatch({std::to_string(domain), "0"});
+    }
+
+    // Waits until what wreckwatch printed holds `runs` runs of reports, the
+    // last of them at least `length` long: a host's reports come once
+    // discovery has matched it, which takes longer on a busy machine.
+    bool wait_for_runs(std::size_t runs, std::size_t length)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (std::chrono::steady_clock::now() < deadline && watch_->running()) {
+            watch_->drain();
+            printed_.feed(watch_->take_out());
+            auto now = runs_of(printed_.numbers());
+            if (now.size() >= runs && now.back().size() >= length) return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+
+    // Stops wreckwatch with SIGTERM (pts_namespace hands it on) and reads
+    // everything it printed; expects it to end by that signal.
+    const PrintedReports &stop_watch()
+    {
+        EXPECT_TRUE(watch_->running()) << "wreckwatch ended on its own: " << watch_->err();
+        kill(watch_->pid(), SIGTERM);
+        int status = watch_->wait_for_exit(10s);
+        EXPECT_EQ(exit_code(status), 128 + SIGTERM) << watch_->err();
+        EXPECT_EQ(watch_->err(), "");
+        const std::string rest = watch_->out();
+        printed_.feed(rest);
+        EXPECT_EQ(printed_.tally().malformed, 0) << rest;
+        EXPECT_EQ(printed_.pending(), 0u) << "a report cut off at the end: [" << rest << "]";
+        return printed_;
+    }
+
+    // A host writing `count` reports (0: until it is killed).
+    static std::unique_ptr<ChildProcess> host(int domain, int count)
+    {
+        return programs::start_host({std::to_string(domain), std::to_string(count)});
+    }
+
+    static void expect_finished(ChildProcess &host)
+    {
+        EXPECT_EQ(exit_code(host.wait_for_exit(20s)), 0) << host.err();
+    }
+
+    std::unique_ptr<ChildProcess> watch_;
+    PrintedReports printed_;
+};
+
+#define VT_START_WATCH(domain)                                                                         \
+    do {                                                                                               \
+        start_watch(domain);                                                                           \
+        VT_SKIP_IF_NOT_ISOLATED(watch_);                                                               \
+        std::this_thread::sleep_for(1200ms); /* its reader is up */                                    \
+    } while (0)
+
+// One run of consecutive reports from 0 or 1 to `last`.
+void expect_one_run_to(const std::vector<long long> &numbers, long long last)
+{
+    auto runs = runs_of(numbers);
+    ASSERT_EQ(runs.size(), 1u) << shown(numbers);
+    EXPECT_LE(runs[0].front(), 1) << shown(numbers);
+    EXPECT_EQ(runs[0].back(), last) << shown(numbers);
+}
+
+} // namespace
+
+TEST_F(Faults, WreckwatchBeforeThePublisherPrintsEveryReport)
+{
+    VT_START_WATCH(170);
+    auto feed = host(170, 6);
+    expect_finished(*feed);
+    EXPECT_TRUE(wait_for_runs(1, 5));
+    expect_one_run_to(stop_watch().numbers(), 5);
+}
+
+TEST_F(Faults, WreckwatchAfterThePublisherPrintsTheReportsFromThen)
+{
+    auto feed = host(171, 0);
+    std::this_thread::sleep_for(1500ms);  // reports 0 to 5 go out before wreckwatch
+    VT_START_WATCH(171);
+    EXPECT_TRUE(wait_for_runs(1, 3));
+    const PrintedReports &printed = stop_watch();
+    auto runs = runs_of(printed.numbers());
+    ASSERT_EQ(runs.size(), 1u) << shown(printed.numbers());
+    EXPECT_GE(runs[0].front(), 5) << shown(printed.numbers());
+    EXPECT_TRUE(feed->running());
+}
+
+TEST_F(Faults, PublisherKilledAndStartedAgainIsPrintedAgain)
+{
+    VT_START_WATCH(172);
+    for (std::size_t round = 1; round <= 2; ++round) {
+        auto feed = host(172, 0);
+        // The host's reports arrive (the second host's as a run of its own):
+        // wreckwatch went on after the first host vanished without a word.
+        EXPECT_TRUE(wait_for_runs(round, 3)) << "round " << round << ": " << shown(printed_.numbers());
+        ASSERT_TRUE(feed->running()) << feed->err();
+        feed->kill_and_wait(SIGKILL);
+    }
+    const PrintedReports &printed = stop_watch();
+    auto runs = runs_of(printed.numbers());
+    ASSERT_EQ(runs.size(), 2u) << shown(printed.numbers());
+    for (const auto &run : runs) EXPECT_LE(run.front(), 1) << shown(printed.numbers());
+}
+
+TEST_F(Faults, SigtermLeavesEveryFlushedReportWholeOnTheTerminal)
+{
+    VT_START_WATCH(173);
+    auto feed = host(173, 0);
+    EXPECT_TRUE(wait_for_runs(1, 3));
+    std::this_thread::sleep_for(600ms);
+    // Stopped while reports keep coming: what it printed ends with a whole
+    // report (stop_watch checks), and none is missing before it.
+    const PrintedReports &printed = stop_watch();
+    auto runs = runs_of(printed.numbers());
+    ASSERT_EQ(runs.size(), 1u) << shown(printed.numbers());
+    EXPECT_LE(runs[0].front(), 1);
+}
+
+TEST_F(Faults, TwoPublishersAtOnceBothArrive)
+{
+    VT_START_WATCH(174);
+    auto first = host(174, 8);
+    auto second = host(174, 8);
+    expect_finished(*first);
+    expect_finished(*second);
+    std::this_thread::sleep_for(300ms);
+    const PrintedReports &printed = stop_watch();
+    // Both write "this is a route 0" to 7: each number twice, but each
+    // host's report 0 may be lost.
+    std::map<long long, int> seen;
+    for (long long n : printed.numbers()) ++seen[n];
+    EXPECT_LE(seen[0], 2);
+    for (long long n = 1; n < 8; ++n) EXPECT_EQ(seen[n], 2) << "report " << n << ": " << shown(printed.numbers());
+    EXPECT_EQ(seen.size(), 8u) << shown(printed.numbers());
+}
+
+TEST_F(Faults, OtherDomainSeesNothingAndFailsNothing)
+{
+    // One period of wreckwatch (4 s) on 175 while a host writes on 176.
+    auto watch = programs::start_wreckwatch({"175", "1"});
+    VT_SKIP_IF_NOT_ISOLATED(watch);
+    auto feed = host(176, 8);
+    expect_finished(*feed);
+    EXPECT_EQ(exit_code(watch->wait_for_exit(20s)), 0);
+    EXPECT_EQ(watch->out(), "");
+    EXPECT_EQ(watch->err(), "");
+}
