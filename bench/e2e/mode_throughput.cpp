@@ -26,13 +26,19 @@ int run_source(const Options &o)
         return 2;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // A write that fails (a reliable write times out when the history stays
+    // full) is tried again, so that every number is sent; the failures are
+    // reported, as the sink cannot tell them from lost samples.
     int failed = 0;
-    for (int32_t i = 0; i < o.count; ++i) {
-        if (!channel->write(i) && ++failed > 100) {
+    for (int32_t i = 0; i < o.count;) {
+        if (channel->write(i)) {
+            ++i;
+        } else if (++failed > 100) {
             std::fprintf(stderr, "source: writes keep failing\n");
             return 1;
         }
     }
+    if (failed) std::fprintf(stderr, "source: %d writes failed and were repeated\n", failed);
     // Stay until the sink has gone, so that everything written reaches it.
     channel->wait_unmatched(std::chrono::minutes(2));
     return failed ? 1 : 0;

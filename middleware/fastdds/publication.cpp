@@ -15,6 +15,10 @@ namespace {
 
 const unsigned int PUBLICATION_LOG = DDS_SUBMODULE_MASK_PUBLICATION;
 
+// How often a reliable writer with unacknowledged samples asks for
+// acknowledgements (see WriterSide::prepare).
+const eprosima::fastrtps::Duration_t HEARTBEAT_PERIOD(0, 20 * 1000 * 1000);
+
 void log_bad(const char *context, const char *what)
 {
     DDSLog_emit(RTI_LOG_BIT_EXCEPTION, PUBLICATION_LOG, context, &DDS_LOG_BAD_PARAMETER_s, what);
@@ -45,7 +49,20 @@ struct WriterSide {
     }
     // A type without a type-support object gets the layer's own writer.
     static bool admit(const vt_fastdds::TypeRegistration &, const char *) { return true; }
-    static void prepare(Impl &, fdds::DataWriterQos &) {}
+    // A reliable Fast DDS writer asks its readers for acknowledgements with
+    // a heartbeat every heartbeat period (3 s by default) and when its
+    // history is full; a volatile writer drops a sample only once every
+    // reader has acknowledged it. A fast keep-all writer therefore fills
+    // its history, then waits on that one heartbeat and acknowledgement;
+    // when that round does not free it, write blocks for max_blocking_time,
+    // times out, and the reader gets nothing meanwhile. A short period keeps
+    // acknowledgements coming while the writer writes, so its history
+    // drains before it fills. Fast DDS sends periodic heartbeats only while
+    // samples are unacknowledged: an idle writer sends none.
+    static void prepare(Impl &, fdds::DataWriterQos &fast_qos)
+    {
+        fast_qos.reliable_writer_qos().times.heartbeatPeriod = HEARTBEAT_PERIOD;
+    }
     static Facade *create_typed(DDSTypeSupport *type_support, Facade *untyped)
     {
         return type_support ? type_support->create_datawriterI(untyped) : untyped;
