@@ -10,7 +10,8 @@
 # build-fuzz/fuzz-corpus/<target>, where the corpus then grows; nothing is
 # written into the repository. An input that breaks a property or trips a
 # sanitizer is saved in build-fuzz/fuzz-findings/<target>/ and the script
-# exits non-zero. Logs are in build-fuzz/fuzz-logs/<target>/.
+# exits non-zero; the next run tries those inputs again first and clears
+# them once they pass. Logs are in build-fuzz/fuzz-logs/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/env.sh
@@ -57,6 +58,11 @@ for t in "${targets[@]}"; do
   rm -rf "$logs"
   mkdir -p "$corpus" "$findings" "$logs"
   cp -f tests/fuzz/corpus/"$t"/* "$corpus"/
+  # The findings of an earlier run are tried first: when they all pass now
+  # they are fixed and go; otherwise they stay and count as a finding again.
+  if compgen -G "$findings/*" >/dev/null; then
+    (cd "$logs" && "$root/$bin/$t" -timeout=10 -rss_limit_mb=2048 "$findings"/* >replay.log 2>&1) && rm -f "$findings"/*
+  fi
   args=(-max_len=4096 -rss_limit_mb=2048 -timeout=10 -use_value_profile=1 -max_total_time="$seconds_each"
         -artifact_prefix="$findings/" -print_final_stats=1)
   # Several workers run as libFuzzer jobs that share the corpus, each
