@@ -16,14 +16,7 @@ const char *AccidentTYPENAME = "Accident";
 
 namespace {
 
-using typekit::MemberKind;
-
-constexpr typekit::MemberDesc kMembers[] = {
-    {MemberKind::String, offsetof(Accident, timestamp), "timestamp"},
-    {MemberKind::String, offsetof(Accident, route), "route"},
-    {MemberKind::String, offsetof(Accident, vehicle), "vehicle"},
-    {MemberKind::Long, offsetof(Accident, stopNumber), "stopNumber"},
-};
+constexpr auto &kMembers = AccidentTraits::members;
 
 constexpr unsigned int kMemberCount = sizeof kMembers / sizeof kMembers[0];
 

@@ -2,11 +2,21 @@
 #ifndef VT_ACCIDENT_TRAITS_H
 #define VT_ACCIDENT_TRAITS_H
 
+#include <cstddef>
+
 #include "Accident.h"
 #include "typekit/record_desc.h"
 
 struct AccidentTraits {
     using Record = Accident;
+    /* The members in declaration order: the description's table, and the
+     * list the encoder and decoder are unrolled over at compile time. */
+    static constexpr typekit::MemberDesc members[] = {
+        {typekit::MemberKind::String, offsetof(Accident, timestamp), "timestamp"},
+        {typekit::MemberKind::String, offsetof(Accident, route), "route"},
+        {typekit::MemberKind::String, offsetof(Accident, vehicle), "vehicle"},
+        {typekit::MemberKind::Long, offsetof(Accident, stopNumber), "stopNumber"},
+    };
     static const typekit::RecordDesc &desc();
     static DDS_TypeCode *typecode() { return Accident_get_typecode(); }
     static const char *type_name() { return AccidentTYPENAME; }

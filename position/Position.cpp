@@ -16,18 +16,7 @@ const char *PositionTYPENAME = "Position";
 
 namespace {
 
-using typekit::MemberKind;
-
-constexpr typekit::MemberDesc kMembers[] = {
-    {MemberKind::String, offsetof(Position, timestamp), "timestamp"},
-    {MemberKind::String, offsetof(Position, route), "route"},
-    {MemberKind::String, offsetof(Position, vehicle), "vehicle"},
-    {MemberKind::Long, offsetof(Position, stopNumber), "stopNumber"},
-    {MemberKind::Long, offsetof(Position, numStops), "numStops"},
-    {MemberKind::Long, offsetof(Position, timeBetweenStops), "timeBetweenStops"},
-    {MemberKind::String, offsetof(Position, trafficConditions), "trafficConditions"},
-    {MemberKind::Long, offsetof(Position, fillInRatio), "fillInRatio"},
-};
+constexpr auto &kMembers = PositionTraits::members;
 
 constexpr unsigned int kMemberCount = sizeof kMembers / sizeof kMembers[0];
 

@@ -2,11 +2,25 @@
 #ifndef VT_POSITION_TRAITS_H
 #define VT_POSITION_TRAITS_H
 
+#include <cstddef>
+
 #include "Position.h"
 #include "typekit/record_desc.h"
 
 struct PositionTraits {
     using Record = Position;
+    /* The members in declaration order: the description's table, and the
+     * list the encoder and decoder are unrolled over at compile time. */
+    static constexpr typekit::MemberDesc members[] = {
+        {typekit::MemberKind::String, offsetof(Position, timestamp), "timestamp"},
+        {typekit::MemberKind::String, offsetof(Position, route), "route"},
+        {typekit::MemberKind::String, offsetof(Position, vehicle), "vehicle"},
+        {typekit::MemberKind::Long, offsetof(Position, stopNumber), "stopNumber"},
+        {typekit::MemberKind::Long, offsetof(Position, numStops), "numStops"},
+        {typekit::MemberKind::Long, offsetof(Position, timeBetweenStops), "timeBetweenStops"},
+        {typekit::MemberKind::String, offsetof(Position, trafficConditions), "trafficConditions"},
+        {typekit::MemberKind::Long, offsetof(Position, fillInRatio), "fillInRatio"},
+    };
     static const typekit::RecordDesc &desc();
     static DDS_TypeCode *typecode() { return Position_get_typecode(); }
     static const char *type_name() { return PositionTYPENAME; }

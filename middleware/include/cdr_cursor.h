@@ -14,12 +14,18 @@
 
 #include "cdr_stream.h"
 
-/* Copies n bytes with the C library's copy. Out of line on purpose: with the
- * length bounded by a string bound the compiler would otherwise expand the
- * copy inline as a `rep movs`, whose start-up costs more than copying the
- * short strings of a sample. */
-void RTICdrStream_copyBytesI(void *dst, const void *src, std::size_t n);
+/* Copies n bytes with the C library's copy and returns src + n (a reader's
+ * next position) or dst + n (a writer's), so that the caller keeps nothing
+ * across the call. Out of line on purpose: with the length bounded by a
+ * string bound the compiler would otherwise expand the copy inline as a
+ * `rep movs`, whose start-up costs more than copying the strings of a
+ * sample. */
+const char *RTICdrStream_copyBytesFrom(void *dst, const char *src, std::size_t n);
+char *RTICdrStream_copyBytesTo(char *dst, const void *src, std::size_t n);
 
+/* The operations a codec runs per item are forced in line: a codec over a
+ * long member list otherwise grows past the compiler's inlining budget and
+ * pays a call per integer. */
 struct RTICdrCursor {
     char *pos;
     char *end;
@@ -39,7 +45,7 @@ struct RTICdrCursor {
     unsigned int remainder() const { return (unsigned int)(end - pos); }
 
     /* RTICdrStream_align for a power of two. */
-    bool align(unsigned int a)
+    [[gnu::always_inline]] bool align(unsigned int a)
     {
         const unsigned int gap = (0u - (unsigned int)(pos - origin)) & (a - 1);
         if (gap > remainder()) return false;
@@ -49,7 +55,7 @@ struct RTICdrCursor {
     }
 
     /* RTICdrStream_serialize4Byte and _deserialize4Byte. */
-    bool put4(const void *value)
+    [[gnu::always_inline]] bool put4(const void *value)
     {
         if (remainder() < 4) return false;
         uint32_t v;
@@ -60,7 +66,7 @@ struct RTICdrCursor {
         return true;
     }
 
-    bool get4(void *value)
+    [[gnu::always_inline]] bool get4(void *value)
     {
         if (remainder() < 4) return false;
         uint32_t v;
@@ -137,12 +143,24 @@ struct RTICdrCursor {
         origin = pos;
     }
 
-    /* A 32-bit integer: align to 4, then 4 bytes. */
-    bool put_long(const void *value) { return align(4) && put4(value); }
-    bool get_long(void *value) { return align(4) && get4(value); }
+    /* A 32-bit integer: align to 4, then 4 bytes. Aligned is for a caller
+     * that knows the position is on a multiple of 4 already (an item right
+     * after a 32-bit one): the gap is then 0 and is not worked out. */
+    template <bool Aligned = false>
+    [[gnu::always_inline]] bool put_long(const void *value)
+    {
+        return (Aligned || align(4)) && put4(value);
+    }
 
-    /* RTICdrStream_serializeString. */
-    bool put_string(const char *string, unsigned int max_length)
+    template <bool Aligned = false>
+    [[gnu::always_inline]] bool get_long(void *value)
+    {
+        return (Aligned || align(4)) && get4(value);
+    }
+
+    /* RTICdrStream_serializeString; Aligned as for put_long. */
+    template <bool Aligned = false>
+    [[gnu::always_inline]] bool put_string(const char *string, unsigned int max_length)
     {
         uint32_t length = 0;
         if (string) {
@@ -150,21 +168,21 @@ struct RTICdrCursor {
             if (chars + 1 > max_length) return false;
             length = (uint32_t)(chars + 1);
         }
-        if (!align(4) || !put4(&length)) return false;
+        if (!(Aligned || align(4)) || !put4(&length)) return false;
         if (length > remainder()) return false;
-        if (length) RTICdrStream_copyBytesI(pos, string, length);
-        pos += length;
+        pos = copy_exact(pos, string, length);
         return true;
     }
 
     /* RTICdrStream_deserializeStringEx into an existing buffer of
-     * max_length bytes. */
-    bool get_string(char *target, unsigned int max_length)
+     * max_length bytes; Aligned as for put_long. */
+    template <bool Aligned = false>
+    [[gnu::always_inline]] bool get_string(char *target, unsigned int max_length)
     {
         // A refused string leaves the member empty: never a copy without its
         // zero. (A string read brings its zero along in the copy.)
         uint32_t length;
-        if (!align(4) || !get4(&length)) {
+        if (!(Aligned || align(4)) || !get4(&length)) {
             target[0] = '\0';
             return false;
         }
@@ -172,19 +190,68 @@ struct RTICdrCursor {
             target[0] = '\0';
             return length == 0;
         }
-        // A short string, the common case, moves as one fixed 16-byte copy
-        // when the target and the buffer both have that much room: cheaper
-        // than a call into the C library. The bytes after its zero are of no
-        // meaning in the target.
-        if (length <= kShortCopy && max_length >= kShortCopy && remainder() >= kShortCopy)
-            std::memcpy(target, pos, kShortCopy);
-        else
-            RTICdrStream_copyBytesI(target, pos, length);
-        pos += length;
+        // The bytes after the zero are of no meaning in the target, so the
+        // copy may move up to max_length bytes where the buffer has them.
+        const unsigned int room = max_length < remainder() ? max_length : remainder();
+        pos = const_cast<char *>(copy_string(target, pos, length, room));
         return true;
     }
 
+    /* Copies the n bytes of a string, zero included, from src to dst, where
+     * both have `room` bytes (room >= n), and returns src + n. A string of up
+     * to 16 bytes, the common case, moves as one fixed 16-byte copy when the
+     * room allows: cheaper than any copy sized by n. Bytes past n may then be
+     * written in dst, within room. A long string goes to the C library
+     * through a call that hands back the position after it, so that nothing
+     * on the way to the next item waits on values kept across the call. */
+    [[gnu::always_inline]] static const char *copy_string(char *dst, const char *src, unsigned int n,
+                                                          unsigned int room)
+    {
+        if (n <= kShortCopy && room >= kShortCopy) {
+            std::memcpy(dst, src, kShortCopy);
+            return src + n;
+        }
+        if (n > kInlineCopy) return RTICdrStream_copyBytesFrom(dst, src, n);
+        copy_short(dst, src, n);
+        return src + n;
+    }
+
+    /* Copies exactly n bytes, touching no byte of either side past them (a
+     * sample's string may sit at the very end of its memory), and returns
+     * dst + n; a long run goes to the C library as in copy_string. */
+    [[gnu::always_inline]] static char *copy_exact(char *dst, const char *src, unsigned int n)
+    {
+        if (n > kInlineCopy) return RTICdrStream_copyBytesTo(dst, src, n);
+        copy_short(dst, src, n);
+        return dst + n;
+    }
+
+    /* n bytes, 0 to kInlineCopy, as two overlapping fixed copies in line. */
+    [[gnu::always_inline]] static void copy_short(char *dst, const char *src, unsigned int n)
+    {
+        if (n >= 16)
+            copy_ends<16>(dst, src, n);
+        else if (n >= 8)
+            copy_ends<8>(dst, src, n);
+        else if (n >= 4)
+            copy_ends<4>(dst, src, n);
+        else if (n > 0)
+            copy_ends<1>(dst, src, n), dst[n / 2] = src[n / 2];
+    }
+
+    /* The first and the last W bytes of n (W <= n <= 2 W): all n of them. */
+    template <unsigned int W>
+    static void copy_ends(char *dst, const char *src, unsigned int n)
+    {
+        char head[W], tail[W];
+        std::memcpy(head, src, W);
+        std::memcpy(tail, src + n - W, W);
+        std::memcpy(dst, head, W);
+        std::memcpy(dst + n - W, tail, W);
+    }
+
     static constexpr unsigned int kShortCopy = 16;
+    static constexpr unsigned int kInlineCopy = 32;
 };
 
 #endif

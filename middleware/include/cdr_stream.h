@@ -46,11 +46,38 @@ struct RTICdrStream {
 };
 
 /* Resets every field: a little-endian (host order) stream with identifier 1,
- * options 0, no buffer, alignment gaps left unwritten. */
-void RTICdrStream_init(RTICdrStream *stream);
+ * options 0, no buffer, alignment gaps left unwritten. In line, field by
+ * field: every sample sets up a stream, and a memset of the whole becomes a
+ * `rep stos`, slow to start. (This layer runs on little-endian hosts only.) */
+inline void RTICdrStream_init(RTICdrStream *stream)
+{
+    stream->_buffer = nullptr;
+    stream->_relativeBuffer = nullptr;
+    stream->_tmpRelativeBuffer = nullptr;
+    stream->_bufferLength = 0;
+    stream->_currentPosition = nullptr;
+    stream->_needByteSwap = 0;
+    stream->_endian = RTI_CDR_LITTLE_ENDIAN;
+    stream->_nativeEndian = RTI_CDR_LITTLE_ENDIAN;
+    stream->_encapsulationKind = RTI_CDR_ENCAPSULATION_ID_CDR_LE;
+    stream->_encapsulationOptions = 0;
+    stream->_zeroOnAlign = FALSE;
+    stream->_bitBuffer = nullptr;
+    stream->_bitBufferLength = 0;
+    stream->_dirty = FALSE;
+    stream->_userData = nullptr;
+    stream->_xTypesState = RTICdrStreamXTypesState{};
+}
 
 /* Points the stream at a buffer: start, origin and position at `buffer`. */
-void RTICdrStream_set(RTICdrStream *stream, char *buffer, unsigned int length);
+inline void RTICdrStream_set(RTICdrStream *stream, char *buffer, unsigned int length)
+{
+    stream->_buffer = buffer;
+    stream->_relativeBuffer = buffer;
+    stream->_tmpRelativeBuffer = buffer;
+    stream->_currentPosition = buffer;
+    stream->_bufferLength = buffer ? length : 0;
+}
 
 /* The encapsulation identifier of the host's byte order (1, CDR_LE, here). */
 RTIEncapsulationId RTICdrEncapsulation_getNativeCdrEncapsulationId(void);

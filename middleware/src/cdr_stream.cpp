@@ -8,9 +8,6 @@
 
 namespace {
 
-// This layer runs on little-endian hosts only (x86-64).
-constexpr char kNativeEndian = RTI_CDR_LITTLE_ENDIAN;
-
 unsigned int gap_to(const RTICdrStream *s, unsigned int alignment)
 {
     auto offset = (unsigned int)(s->_currentPosition - s->_relativeBuffer);
@@ -20,37 +17,6 @@ unsigned int gap_to(const RTICdrStream *s, unsigned int alignment)
 }
 
 } // namespace
-
-void RTICdrStream_init(RTICdrStream *stream)
-{
-    // Field by field rather than a memset of the whole: the compiler makes a
-    // `rep stos` of that, slow to start, and every sample sets up a stream.
-    stream->_buffer = nullptr;
-    stream->_relativeBuffer = nullptr;
-    stream->_tmpRelativeBuffer = nullptr;
-    stream->_bufferLength = 0;
-    stream->_currentPosition = nullptr;
-    stream->_needByteSwap = 0;
-    stream->_endian = kNativeEndian;
-    stream->_nativeEndian = kNativeEndian;
-    stream->_encapsulationKind = RTI_CDR_ENCAPSULATION_ID_CDR_LE;
-    stream->_encapsulationOptions = 0;
-    stream->_zeroOnAlign = FALSE;
-    stream->_bitBuffer = nullptr;
-    stream->_bitBufferLength = 0;
-    stream->_dirty = FALSE;
-    stream->_userData = nullptr;
-    stream->_xTypesState = RTICdrStreamXTypesState{};
-}
-
-void RTICdrStream_set(RTICdrStream *stream, char *buffer, unsigned int length)
-{
-    stream->_buffer = buffer;
-    stream->_relativeBuffer = buffer;
-    stream->_tmpRelativeBuffer = buffer;
-    stream->_currentPosition = buffer;
-    stream->_bufferLength = buffer ? length : 0;
-}
 
 RTIEncapsulationId RTICdrEncapsulation_getNativeCdrEncapsulationId(void)
 {
@@ -124,7 +90,17 @@ RTIBool RTICdrStream_deserializeStringEx(RTICdrStream *stream, char **string, un
     return ok;
 }
 
-void RTICdrStream_copyBytesI(void *dst, const void *src, std::size_t n) { std::memcpy(dst, src, n); }
+const char *RTICdrStream_copyBytesFrom(void *dst, const char *src, std::size_t n)
+{
+    std::memcpy(dst, src, n);
+    return src + n;
+}
+
+char *RTICdrStream_copyBytesTo(char *dst, const void *src, std::size_t n)
+{
+    std::memcpy(dst, src, n);
+    return dst + n;
+}
 
 RTIBool RTICdrStream_skipString(RTICdrStream *stream, unsigned int maxLength)
 {

@@ -2,12 +2,10 @@
 // description.
 #include "typekit/codec_ops.h"
 
-#include "cdr_cursor.h"
 #include "dds_log.h"
 #include "typekit/record_ops.h"
 
 #include <cstring>
-#include <new>
 
 namespace typekit {
 
@@ -16,61 +14,6 @@ namespace {
 inline unsigned int pad4(unsigned int x) { return (4u - x % 4u) % 4u; }
 inline unsigned int pad2(unsigned int x) { return x % 2u; }
 inline bool valid_encapsulation(RTIEncapsulationId id) { return id <= RTI_CDR_ENCAPSULATION_ID_PL_CDR_LE; }
-
-// What emptying the sample before reading leaves in the members from
-// `first` on: strings empty in their buffers, integers 0.
-void empty_members(const RecordDesc &d, void *sample, unsigned int first)
-{
-    for (unsigned int i = first; i < d.member_count; ++i) {
-        const MemberDesc &m = d.members[i];
-        switch (m.kind) {
-        case MemberKind::String:
-            if (char *s = member_at<char *>(sample, m)) s[0] = '\0';
-            break;
-        case MemberKind::Long: member_at<DDS_Long>(sample, m) = 0; break;
-        }
-    }
-}
-
-// Reads the members in order; false at the first item that cannot be read.
-// The sample ends as if it had been emptied first: every member read keeps
-// its value, the one that failed and those after it are empty. (Emptying
-// only after a failure spares a pass over the sample when all goes well.)
-bool read_members(const RecordDesc &d, void *sample, RTICdrCursor &cursor)
-{
-    unsigned int i = 0;
-    for (; i < d.member_count; ++i) {
-        const MemberDesc &m = d.members[i];
-        bool ok = false;
-        switch (m.kind) {
-        case MemberKind::String: {
-            char *s = member_at<char *>(sample, m);
-            ok = s && cursor.get_string(s, kStringBound);
-            break;
-        }
-        case MemberKind::Long: ok = cursor.get_long(&member_at<DDS_Long>(sample, m)); break;
-        }
-        if (!ok) break;
-    }
-    if (i == d.member_count) return true;
-    empty_members(d, sample, i);
-    return false;
-}
-
-// Writes the members in order; false at the first item that does not fit or
-// a string over the bound, the position where that item left it.
-bool write_members(const RecordDesc &d, const void *sample, RTICdrCursor &cursor)
-{
-    bool ok = true;
-    for (unsigned int i = 0; ok && i < d.member_count; ++i) {
-        const MemberDesc &m = d.members[i];
-        switch (m.kind) {
-        case MemberKind::String: ok = cursor.put_string(member_at<char *>(sample, m), kStringBound); break;
-        case MemberKind::Long: ok = cursor.put_long(&member_at<DDS_Long>(sample, m)); break;
-        }
-    }
-    return ok;
-}
 
 bool skip_members(const RecordDesc &d, RTICdrStream *stream)
 {
@@ -87,10 +30,6 @@ bool skip_members(const RecordDesc &d, RTICdrStream *stream)
     }
     return true;
 }
-
-// A body that stopped with 4 or more bytes left is malformed; with 3 or
-// fewer it is a sample whose last members are missing.
-inline bool short_tail_accepted(const RTICdrStream *stream) { return RTICdrStream_getRemainder(stream) < 4; }
 
 // Bound sizes: each string counts the given string size, each integer 4,
 // every item after its gap to 4.
@@ -113,48 +52,17 @@ unsigned int bound_size(const RecordDesc &d, RTIBool include_encapsulation, RTIE
 
 } // namespace
 
-// The header and the body go through one cursor, put back into the stream
-// on every way out, so that a failure leaves the position where the failing
-// step left it.
-RTIBool codec_serialize(const RecordDesc &d, const void *sample, RTICdrStream *stream,
-                        RTIBool serialize_encapsulation, RTIEncapsulationId encapsulation_id,
-                        RTIBool serialize_sample)
+void codec_empty_members(const MemberDesc *members, unsigned int count, void *sample, unsigned int first)
 {
-    char *origin = stream->_relativeBuffer;
-    RTICdrCursor cursor(stream);
-    bool ok = !serialize_encapsulation || cursor.put_header(stream, encapsulation_id);
-    if (ok && serialize_sample) ok = sample && write_members(d, sample, cursor);
-    cursor.store(stream);
-    if (!ok) return FALSE;
-    if (serialize_encapsulation) stream->_relativeBuffer = origin;
-    return TRUE;
-}
-
-RTIBool codec_deserialize_sample(const RecordDesc &d, void *sample, RTICdrStream *stream,
-                                 RTIBool deserialize_encapsulation, RTIBool deserialize_sample)
-{
-    char *origin = stream->_relativeBuffer;
-    RTICdrCursor cursor(stream);
-    if (deserialize_encapsulation && !cursor.get_header(stream)) {
-        cursor.store(stream);
-        return FALSE;
-    }
-    if (deserialize_sample) {
-        if (!sample) {
-            cursor.store(stream);
-            return FALSE;
-        }
-        try {
-            const bool read = read_members(d, sample, cursor);
-            cursor.store(stream);
-            if (!read && !short_tail_accepted(stream)) return FALSE;
-        } catch (const std::bad_alloc &) {
-            return FALSE;
+    for (unsigned int i = first; i < count; ++i) {
+        const MemberDesc &m = members[i];
+        switch (m.kind) {
+        case MemberKind::String:
+            if (char *s = member_at<char *>(sample, m)) s[0] = '\0';
+            break;
+        case MemberKind::Long: member_at<DDS_Long>(sample, m) = 0; break;
         }
     }
-    cursor.store(stream);
-    if (deserialize_encapsulation) stream->_relativeBuffer = origin;
-    return TRUE;
 }
 
 RTIBool codec_skip(const RecordDesc &d, RTICdrStream *stream, RTIBool skip_encapsulation, RTIBool skip_sample)
@@ -166,7 +74,7 @@ RTIBool codec_skip(const RecordDesc &d, RTICdrStream *stream, RTIBool skip_encap
         stream->_tmpRelativeBuffer = stream->_relativeBuffer;
         stream->_relativeBuffer = stream->_currentPosition;
     }
-    if (skip_sample && !skip_members(d, stream) && !short_tail_accepted(stream)) return FALSE;
+    if (skip_sample && !skip_members(d, stream) && !codec_detail::short_tail_accepted(stream)) return FALSE;
     if (skip_encapsulation) stream->_relativeBuffer = origin;
     return TRUE;
 }

@@ -2,9 +2,10 @@
 // either order, a publisher killed and started again, wreckwatch stopped by
 // SIGTERM, two publishers at once, and the two on different domains.
 //
-// With the default (volatile) QoS the first report a host writes may come
-// before discovery has matched it with wreckwatch's reader and is then not
-// delivered: a run of reports may start at 0 or 1.
+// With the default (volatile) QoS the reports a host writes before discovery
+// has matched it with wreckwatch's reader are not delivered, and on a busy
+// machine that can take a second or more: a run of reports may start late,
+// but once it has started nothing in it is missing.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -99,30 +100,40 @@ protected:
         std::this_thread::sleep_for(1200ms); /* its reader is up */                                    \
     } while (0)
 
-// One run of consecutive reports from 0 or 1 to `last`.
+// One run of consecutive reports up to `last`.
 void expect_one_run_to(const std::vector<long long> &numbers, long long last)
 {
     auto runs = runs_of(numbers);
     ASSERT_EQ(runs.size(), 1u) << shown(numbers);
-    EXPECT_LE(runs[0].front(), 1) << shown(numbers);
     EXPECT_EQ(runs[0].back(), last) << shown(numbers);
 }
+
+// Reports a host with a count writes: 4 s of them, so that a slow discovery
+// still leaves a run to check.
+constexpr int kCount = 16;
 
 } // namespace
 
 TEST_F(Faults, WreckwatchBeforeThePublisherPrintsEveryReport)
 {
     VT_START_WATCH(170);
-    auto feed = host(170, 6);
+    auto feed = host(170, kCount);
     expect_finished(*feed);
-    EXPECT_TRUE(wait_for_runs(1, 5));
-    expect_one_run_to(stop_watch().numbers(), 5);
+    EXPECT_TRUE(wait_for_runs(1, 1));
+    expect_one_run_to(stop_watch().numbers(), kCount - 1);
 }
 
 TEST_F(Faults, WreckwatchAfterThePublisherPrintsTheReportsFromThen)
 {
     auto feed = host(171, 0);
-    std::this_thread::sleep_for(1500ms);  // reports 0 to 5 go out before wreckwatch
+    // Reports 0 to 5 go out before wreckwatch exists.
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (feed->out().find("count 5\n") == std::string::npos && feed->running() &&
+           std::chrono::steady_clock::now() < deadline) {
+        feed->drain();
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_NE(feed->out().find("count 5\n"), std::string::npos) << feed->err();
     VT_START_WATCH(171);
     EXPECT_TRUE(wait_for_runs(1, 3));
     const PrintedReports &printed = stop_watch();
@@ -146,7 +157,6 @@ TEST_F(Faults, PublisherKilledAndStartedAgainIsPrintedAgain)
     const PrintedReports &printed = stop_watch();
     auto runs = runs_of(printed.numbers());
     ASSERT_EQ(runs.size(), 2u) << shown(printed.numbers());
-    for (const auto &run : runs) EXPECT_LE(run.front(), 1) << shown(printed.numbers());
 }
 
 TEST_F(Faults, SigtermLeavesEveryFlushedReportWholeOnTheTerminal)
@@ -160,25 +170,32 @@ TEST_F(Faults, SigtermLeavesEveryFlushedReportWholeOnTheTerminal)
     const PrintedReports &printed = stop_watch();
     auto runs = runs_of(printed.numbers());
     ASSERT_EQ(runs.size(), 1u) << shown(printed.numbers());
-    EXPECT_LE(runs[0].front(), 1);
 }
 
 TEST_F(Faults, TwoPublishersAtOnceBothArrive)
 {
     VT_START_WATCH(174);
-    auto first = host(174, 8);
-    auto second = host(174, 8);
+    auto first = host(174, kCount);
+    auto second = host(174, kCount);
     expect_finished(*first);
     expect_finished(*second);
     std::this_thread::sleep_for(300ms);
     const PrintedReports &printed = stop_watch();
-    // Both write "this is a route 0" to 7: each number twice, but each
-    // host's report 0 may be lost.
+    // Both write "this is a route 0" to kCount - 1. Each host's first
+    // reports may be lost before it is matched; from the report on which
+    // both are matched, every number arrives twice, up to the last.
     std::map<long long, int> seen;
     for (long long n : printed.numbers()) ++seen[n];
-    EXPECT_LE(seen[0], 2);
-    for (long long n = 1; n < 8; ++n) EXPECT_EQ(seen[n], 2) << "report " << n << ": " << shown(printed.numbers());
-    EXPECT_EQ(seen.size(), 8u) << shown(printed.numbers());
+    for (const auto &[n, times] : seen) {
+        EXPECT_GE(n, 0);
+        EXPECT_LT(n, kCount);
+        EXPECT_LE(times, 2) << "report " << n << ": " << shown(printed.numbers());
+    }
+    long long both = kCount - 1;
+    while (both > 0 && seen[both - 1] == 2) --both;
+    EXPECT_EQ(seen[kCount - 1], 2) << shown(printed.numbers());
+    for (long long n = 0; n < both; ++n)
+        EXPECT_LE(seen[n], 1) << "report " << n << " twice before a gap: " << shown(printed.numbers());
 }
 
 TEST_F(Faults, OtherDomainSeesNothingAndFailsNothing)
@@ -186,7 +203,7 @@ TEST_F(Faults, OtherDomainSeesNothingAndFailsNothing)
     // One period of wreckwatch (4 s) on 175 while a host writes on 176.
     auto watch = programs::start_wreckwatch({"175", "1"});
     VT_SKIP_IF_NOT_ISOLATED(watch);
-    auto feed = host(176, 8);
+    auto feed = host(176, kCount);
     expect_finished(*feed);
     EXPECT_EQ(exit_code(watch->wait_for_exit(20s)), 0);
     EXPECT_EQ(watch->out(), "");

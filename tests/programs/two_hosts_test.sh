@@ -63,28 +63,37 @@ profile() { # own address, peer address
 </dds>
 XML
 }
+# Reports the host writes: 4 s of them, so that a slow discovery still
+# leaves a run of them to check.
+count=16
 profile "$addr_a" "$addr_b" >"$dir/a.xml"
 profile "$addr_b" "$addr_a" >"$dir/b.xml"
 
 ip netns exec "$a" env FASTRTPS_DEFAULT_PROFILES_FILE="$dir/a.xml" SKIP_DEFAULT_XML_FILE=1 \
-  "$pts" "$watch" "$domain" 2 >"$dir/printed" 2>"$dir/watch.err" &
+  "$pts" "$watch" "$domain" 3 >"$dir/printed" 2>"$dir/watch.err" &
 watch_pid=$!
 sleep 2
 ip netns exec "$b" env FASTRTPS_DEFAULT_PROFILES_FILE="$dir/b.xml" SKIP_DEFAULT_XML_FILE=1 \
-  "$host" "$domain" 4 >"$dir/host.out" 2>"$dir/host.err"
+  "$host" "$domain" "$count" >"$dir/host.out" 2>"$dir/host.err"
 host_status=$?
 wait "$watch_pid"
 watch_status=$?
 watch_pid=
 
 report() { printf 'Accident    this is a route %d            0%22s' "$1" ""; }
-expected_from_1="$(report 1)$(report 2)$(report 3)"
-expected_all="$(report 0)$expected_from_1"
 printed=$(cat "$dir/printed")
 if [[ $host_status -ne 0 || $watch_status -ne 0 ]]; then
   echo "FAIL: host $host_status, wreckwatch $watch_status"; cat "$dir"/*.err; exit 1
 fi
-if [[ "$printed" != "$expected_all" && "$printed" != "$expected_from_1" ]]; then
+# Reports written before discovery matched the two are not delivered (the
+# default QoS is volatile); from the first that arrives on, every later one
+# arrives in order, up to the last.
+tail="" matched=0
+for ((n = count - 1; n >= 0; n--)); do
+  tail="$(report "$n")$tail"
+  [[ "$printed" == "$tail" ]] && { matched=1; break; }
+done
+if ((!matched)); then
   echo "FAIL: wreckwatch printed [$printed]"; cat "$dir"/*.err; exit 1
 fi
 echo "PASS: wreckwatch on $addr_a printed the reports of the host on $addr_b"

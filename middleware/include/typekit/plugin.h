@@ -4,7 +4,8 @@
  *
  *   struct XTraits {
  *       using Record = X;
- *       static const typekit::RecordDesc &desc();   // its members
+ *       static constexpr typekit::MemberDesc members[] = {...};  // in order
+ *       static const typekit::RecordDesc &desc();   // over `members`
  *       static DDS_TypeCode *typecode();            // its type code
  *       static const char *type_name();             // read at each call
  *       static void finalize_optional_members(X *, RTIBool);
@@ -136,13 +137,13 @@ struct Plugin {
                              RTIBool serialize_encapsulation, RTIEncapsulationId encapsulation_id,
                              RTIBool serialize_sample, void *)
     {
-        return codec_serialize(desc(), sample, stream, serialize_encapsulation, encapsulation_id, serialize_sample);
+        return codec_serialize<Traits>(sample, stream, serialize_encapsulation, encapsulation_id, serialize_sample);
     }
 
     static RTIBool deserialize_sample(PRESTypePluginEndpointData, Record *sample, RTICdrStream *stream,
                                       RTIBool deserialize_encapsulation, RTIBool deserialize_sample, void *)
     {
-        return codec_deserialize_sample(desc(), sample, stream, deserialize_encapsulation, deserialize_sample);
+        return codec_deserialize_sample<Traits>(sample, stream, deserialize_encapsulation, deserialize_sample);
     }
 
     static RTIBool deserialize(PRESTypePluginEndpointData endpoint_data, Record **sample, RTIBool * /*drop_sample*/,
