@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace bench {
 
@@ -48,9 +49,33 @@ public:
     virtual bool write(int32_t seq) = 0;
     // Waits until the writer sees a reader and the reader a writer (each
     // that this channel has), at most `timeout`.
-    virtual bool wait_matched(std::chrono::milliseconds timeout) = 0;
+    bool wait_matched(std::chrono::milliseconds timeout)
+    {
+        return poll(timeout, [this] { return matched(); });
+    }
     // Waits until the writer sees no reader any more, at most `timeout`.
-    virtual bool wait_unmatched(std::chrono::milliseconds timeout) = 0;
+    bool wait_unmatched(std::chrono::milliseconds timeout)
+    {
+        return poll(timeout, [this] { return writer_readers() == 0; });
+    }
+
+protected:
+    // Whether the writer sees a reader and the reader a writer, now.
+    virtual bool matched() = 0;
+    // Readers the writer sees now (0 without a writer).
+    virtual int writer_readers() = 0;
+
+private:
+    template <class Done>
+    static bool poll(std::chrono::milliseconds timeout, Done done)
+    {
+        const auto until = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < until) {
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
 };
 
 std::unique_ptr<Channel> make_ours(const ChannelSpec &spec, Channel::Receive receive);

@@ -100,28 +100,8 @@ public:
         return writer_->write(&sample_);
     }
 
-    bool wait_matched(std::chrono::milliseconds timeout) override
-    {
-        const auto until = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < until) {
-            if (matched()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
-
-    bool wait_unmatched(std::chrono::milliseconds timeout) override
-    {
-        const auto until = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < until) {
-            if (writer_readers() == 0) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
-
 private:
-    bool matched()
+    bool matched() override
     {
         if (writer_) {
             fdds::PublicationMatchedStatus status;
@@ -138,7 +118,7 @@ private:
         return true;
     }
 
-    int writer_readers()
+    int writer_readers() override
     {
         fdds::PublicationMatchedStatus status;
         if (!writer_ || writer_->get_publication_matched_status(status) != eprosima::fastrtps::types::ReturnCode_t::RETCODE_OK)

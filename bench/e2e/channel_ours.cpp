@@ -91,28 +91,8 @@ public:
         return writer_->write(*sample_, DDS_HANDLE_NIL) == DDS_RETCODE_OK;
     }
 
-    bool wait_matched(std::chrono::milliseconds timeout) override
-    {
-        const auto until = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < until) {
-            if (matched()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
-
-    bool wait_unmatched(std::chrono::milliseconds timeout) override
-    {
-        const auto until = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < until) {
-            if (writer_readers() == 0) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
-
 private:
-    bool matched()
+    bool matched() override
     {
         if (writer_) {
             DDS_PublicationMatchedStatus status{};
@@ -127,7 +107,7 @@ private:
         return true;
     }
 
-    int writer_readers()
+    int writer_readers() override
     {
         DDS_PublicationMatchedStatus status{};
         if (!writer_ || writer_->get_publication_matched_status(status) != DDS_RETCODE_OK) return 0;
