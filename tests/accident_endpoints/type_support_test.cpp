@@ -8,23 +8,7 @@
 namespace vt_test {
 namespace {
 
-class TypeSupport : public LoopbackTest {
-protected:
-    void SetUp() override
-    {
-        LoopbackTest::SetUp();
-        participant = DDSDomainParticipantFactory::get_instance()->create_participant(
-            130, DDS_PARTICIPANT_QOS_DEFAULT, nullptr, 0);
-        ASSERT_TRUE(participant);
-    }
-    void TearDown() override
-    {
-        if (!participant) return;
-        EXPECT_EQ(participant->delete_contained_entities(), DDS_RETCODE_OK);
-        EXPECT_EQ(DDSDomainParticipantFactory::get_instance()->delete_participant(participant), DDS_RETCODE_OK);
-    }
-    DDSDomainParticipant *participant = nullptr;
-};
+class TypeSupport : public ParticipantTest<130> {};
 
 TEST_F(TypeSupport, RegisteringTwiceKeepsOneRegistration)
 {

@@ -33,6 +33,27 @@ protected:
     void SetUp() override;
 };
 
+// A bare participant of domain `Domain` for each test, emptied and deleted
+// after it.
+template <DDS_DomainId_t Domain>
+class ParticipantTest : public LoopbackTest {
+protected:
+    void SetUp() override
+    {
+        LoopbackTest::SetUp();
+        participant = DDSDomainParticipantFactory::get_instance()->create_participant(
+            Domain, DDS_PARTICIPANT_QOS_DEFAULT, nullptr, 0);
+        ASSERT_TRUE(participant);
+    }
+    void TearDown() override
+    {
+        if (!participant) return;
+        EXPECT_EQ(participant->delete_contained_entities(), DDS_RETCODE_OK);
+        EXPECT_EQ(DDSDomainParticipantFactory::get_instance()->delete_participant(participant), DDS_RETCODE_OK);
+    }
+    DDSDomainParticipant *participant = nullptr;
+};
+
 // Polls pred until it holds or timeout passes; true when it held.
 template <class Pred>
 bool wait_until(Pred pred, std::chrono::milliseconds timeout = 10s)

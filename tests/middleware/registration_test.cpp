@@ -87,23 +87,13 @@ struct Table {
     PRESTypePlugin *plugin;
 };
 
-class Registration : public LoopbackTest {
+class Registration : public ParticipantTest<115> {
 protected:
     void SetUp() override
     {
-        LoopbackTest::SetUp();
         counts = Counts();
-        participant = DDSDomainParticipantFactory::get_instance()->create_participant(
-            115, DDS_PARTICIPANT_QOS_DEFAULT, nullptr, 0);
-        ASSERT_TRUE(participant);
+        ParticipantTest::SetUp();
     }
-    void TearDown() override
-    {
-        if (!participant) return;
-        EXPECT_EQ(participant->delete_contained_entities(), DDS_RETCODE_OK);
-        EXPECT_EQ(DDSDomainParticipantFactory::get_instance()->delete_participant(participant), DDS_RETCODE_OK);
-    }
-    DDSDomainParticipant *participant = nullptr;
 };
 
 TEST_F(Registration, TheKeptTypeSupportMakesTheEndpointsAndGoesWithTheParticipant)
