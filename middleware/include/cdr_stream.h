@@ -108,27 +108,8 @@ RTIBool RTICdrStream_deserializeUnsignedShortBE(RTICdrStream *stream, uint16_t *
 
 /* 4 bytes in the body's order at the position, after a room check (no
  * alignment of their own: callers align first). */
-inline RTIBool RTICdrStream_serialize4Byte(RTICdrStream *s, const void *value)
-{
-    if (!RTICdrStream_checkSize(s, 4)) return FALSE;
-    uint32_t v;
-    std::memcpy(&v, value, 4);
-    if (s->_needByteSwap) v = __builtin_bswap32(v);
-    std::memcpy(s->_currentPosition, &v, 4);
-    s->_currentPosition += 4;
-    return TRUE;
-}
-
-inline RTIBool RTICdrStream_deserialize4Byte(RTICdrStream *s, void *value)
-{
-    if (!RTICdrStream_checkSize(s, 4)) return FALSE;
-    uint32_t v;
-    std::memcpy(&v, s->_currentPosition, 4);
-    if (s->_needByteSwap) v = __builtin_bswap32(v);
-    std::memcpy(value, &v, 4);
-    s->_currentPosition += 4;
-    return TRUE;
-}
+RTIBool RTICdrStream_serialize4Byte(RTICdrStream *stream, const void *value);
+RTIBool RTICdrStream_deserialize4Byte(RTICdrStream *stream, void *value);
 
 /* A 32-bit integer: align to 4, then 4 bytes. */
 RTIBool RTICdrStream_serializeLong(RTICdrStream *stream, const DDS_Long *value);

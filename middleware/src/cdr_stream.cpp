@@ -8,12 +8,16 @@
 
 namespace {
 
-unsigned int gap_to(const RTICdrStream *s, unsigned int alignment)
+// Runs one cursor operation at the stream's position and puts the position
+// back: every stream operation that moves is written on the cursor's, so the
+// two behave alike by construction.
+template <class Op>
+RTIBool on_cursor(RTICdrStream *stream, Op op)
 {
-    auto offset = (unsigned int)(s->_currentPosition - s->_relativeBuffer);
-    // A mask for the powers of two: a division per member shows in every sample.
-    if ((alignment & (alignment - 1)) == 0) return (0u - offset) & (alignment - 1);
-    return (alignment - offset % alignment) % alignment;
+    RTICdrCursor cursor(stream);
+    const bool ok = op(cursor);
+    cursor.store(stream);
+    return ok;
 }
 
 } // namespace
@@ -26,7 +30,11 @@ RTIEncapsulationId RTICdrEncapsulation_getNativeCdrEncapsulationId(void)
 RTIBool RTICdrStream_align(RTICdrStream *stream, int alignment)
 {
     if (alignment <= 1) return TRUE;
-    unsigned int gap = gap_to(stream, (unsigned int)alignment);
+    const auto a = (unsigned int)alignment;
+    if ((a & (a - 1)) == 0) return on_cursor(stream, [a](RTICdrCursor &c) { return c.align(a); });
+    // CDR aligns to powers of two only; any other alignment is still honoured.
+    const auto offset = (unsigned int)(stream->_currentPosition - stream->_relativeBuffer);
+    const unsigned int gap = (a - offset % a) % a;
     if (!RTICdrStream_checkSize(stream, gap)) return FALSE;
     if (stream->_zeroOnAlign) std::memset(stream->_currentPosition, 0, gap);
     stream->_currentPosition += gap;
@@ -41,38 +49,37 @@ RTIBool RTICdrStream_setEncapsulationOrder(RTICdrStream *stream, RTIEncapsulatio
 
 RTIBool RTICdrStream_serializeUnsignedShortBE(RTICdrStream *stream, uint16_t value)
 {
-    if (!RTICdrStream_checkSize(stream, 2)) return FALSE;
-    stream->_currentPosition[0] = (char)(value >> 8);
-    stream->_currentPosition[1] = (char)(value & 0xFF);
-    stream->_currentPosition += 2;
-    return TRUE;
+    return on_cursor(stream, [value](RTICdrCursor &c) { return c.put_be16(value); });
 }
 
 RTIBool RTICdrStream_deserializeUnsignedShortBE(RTICdrStream *stream, uint16_t *value)
 {
-    if (!RTICdrStream_checkSize(stream, 2)) return FALSE;
-    auto *p = reinterpret_cast<const unsigned char *>(stream->_currentPosition);
-    *value = (uint16_t)((p[0] << 8) | p[1]);
-    stream->_currentPosition += 2;
-    return TRUE;
+    return on_cursor(stream, [value](RTICdrCursor &c) { return c.get_be16(value); });
+}
+
+RTIBool RTICdrStream_serialize4Byte(RTICdrStream *stream, const void *value)
+{
+    return on_cursor(stream, [value](RTICdrCursor &c) { return c.put4(value); });
+}
+
+RTIBool RTICdrStream_deserialize4Byte(RTICdrStream *stream, void *value)
+{
+    return on_cursor(stream, [value](RTICdrCursor &c) { return c.get4(value); });
 }
 
 RTIBool RTICdrStream_serializeLong(RTICdrStream *stream, const DDS_Long *value)
 {
-    return RTICdrStream_align(stream, 4) && RTICdrStream_serialize4Byte(stream, value);
+    return on_cursor(stream, [value](RTICdrCursor &c) { return c.put_long(value); });
 }
 
 RTIBool RTICdrStream_deserializeLong(RTICdrStream *stream, DDS_Long *value)
 {
-    return RTICdrStream_align(stream, 4) && RTICdrStream_deserialize4Byte(stream, value);
+    return on_cursor(stream, [value](RTICdrCursor &c) { return c.get_long(value); });
 }
 
 RTIBool RTICdrStream_serializeString(RTICdrStream *stream, const char *string, unsigned int maxLength)
 {
-    RTICdrCursor cursor(stream);
-    const bool ok = cursor.put_string(string, maxLength);
-    cursor.store(stream);
-    return ok;
+    return on_cursor(stream, [=](RTICdrCursor &c) { return c.put_string(string, maxLength); });
 }
 
 RTIBool RTICdrStream_deserializeStringEx(RTICdrStream *stream, char **string, unsigned int maxLength,
@@ -84,10 +91,8 @@ RTIBool RTICdrStream_deserializeStringEx(RTICdrStream *stream, char **string, un
         *string = static_cast<char *>(std::calloc(maxLength, 1));
         if (!*string) return FALSE;
     }
-    RTICdrCursor cursor(stream);
-    const bool ok = cursor.get_string(*string, maxLength);
-    cursor.store(stream);
-    return ok;
+    char *target = *string;
+    return on_cursor(stream, [=](RTICdrCursor &c) { return c.get_string(target, maxLength); });
 }
 
 const char *RTICdrStream_copyBytesFrom(void *dst, const char *src, std::size_t n)
@@ -113,16 +118,10 @@ RTIBool RTICdrStream_skipString(RTICdrStream *stream, unsigned int maxLength)
 
 RTIBool RTICdrStream_serializeEncapsulationHeader(RTICdrStream *stream, RTIEncapsulationId id)
 {
-    RTICdrCursor cursor(stream);
-    const bool ok = cursor.put_header(stream, id);
-    cursor.store(stream);
-    return ok;
+    return on_cursor(stream, [=](RTICdrCursor &c) { return c.put_header(stream, id); });
 }
 
 RTIBool RTICdrStream_deserializeEncapsulationHeader(RTICdrStream *stream)
 {
-    RTICdrCursor cursor(stream);
-    const bool ok = cursor.get_header(stream);
-    cursor.store(stream);
-    return ok;
+    return on_cursor(stream, [=](RTICdrCursor &c) { return c.get_header(stream); });
 }
