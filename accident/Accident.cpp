@@ -16,13 +16,9 @@ const char *AccidentTYPENAME = "Accident";
 
 namespace {
 
-constexpr auto &kMembers = AccidentTraits::members;
+constexpr typekit::RecordDesc kDesc = typekit::describe<AccidentTraits>("Accident");
 
-constexpr unsigned int kMemberCount = sizeof kMembers / sizeof kMembers[0];
-
-constexpr typekit::RecordDesc kDesc = {"Accident", kMembers, kMemberCount, sizeof(Accident)};
-
-typekit::StaticTypeCode<kMemberCount> g_typecode;
+typekit::StaticTypeCode<typekit::member_count<AccidentTraits>> g_typecode;
 
 } // namespace
 

@@ -16,13 +16,9 @@ const char *PositionTYPENAME = "Position";
 
 namespace {
 
-constexpr auto &kMembers = PositionTraits::members;
+constexpr typekit::RecordDesc kDesc = typekit::describe<PositionTraits>("Position");
 
-constexpr unsigned int kMemberCount = sizeof kMembers / sizeof kMembers[0];
-
-constexpr typekit::RecordDesc kDesc = {"Position", kMembers, kMemberCount, sizeof(Position)};
-
-typekit::StaticTypeCode<kMemberCount> g_typecode;
+typekit::StaticTypeCode<typekit::member_count<PositionTraits>> g_typecode;
 
 } // namespace
 

@@ -27,9 +27,6 @@ void codec_empty_members(const MemberDesc *members, unsigned int count, void *sa
 
 namespace codec_detail {
 
-template <class Traits>
-constexpr unsigned int member_count = sizeof Traits::members / sizeof Traits::members[0];
-
 // Member I starts on a multiple of 4 when it follows an integer: the
 // integer was aligned and is 4 bytes long.
 template <class Traits, std::size_t I>

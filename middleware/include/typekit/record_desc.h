@@ -34,6 +34,17 @@ constexpr unsigned int kStringMaxChars = 255;
  * string operation of the stream. */
 constexpr unsigned int kStringBound = kStringMaxChars + 1;
 
+/* How many members the table Traits::members of a record's traits holds. */
+template <class Traits>
+constexpr unsigned int member_count = sizeof Traits::members / sizeof Traits::members[0];
+
+/* The description of the record of Traits under type_name, from its table. */
+template <class Traits>
+constexpr RecordDesc describe(const char *type_name)
+{
+    return {type_name, Traits::members, member_count<Traits>, sizeof(typename Traits::Record)};
+}
+
 template <class T>
 inline T &member_at(void *record, const MemberDesc &m)
 {
