@@ -12,24 +12,20 @@ namespace vt_fastdds {
 
 namespace {
 
-// The first allocation of a payload: the type's largest encoding with the
-// header when the plug-in knows it, within sane limits.
-uint32_t first_payload_size(const PRESTypePlugin *plugin)
+uint32_t max_payload_size(const PRESTypePlugin *plugin)
 {
-    uint32_t size = 256;
-    if (plugin->getSerializedSampleMaxSizeFnc) {
-        size = plugin->getSerializedSampleMaxSizeFnc(nullptr, TRUE,
-                                                     RTICdrEncapsulation_getNativeCdrEncapsulationId(), 0);
-    }
-    return std::clamp<uint32_t>(size, 4u, 64u * 1024u);
+    if (!plugin->getSerializedSampleMaxSizeFnc) return 0;
+    return plugin->getSerializedSampleMaxSizeFnc(nullptr, TRUE, RTICdrEncapsulation_getNativeCdrEncapsulationId(), 0);
 }
 
 } // namespace
 
-CarrierType::CarrierType(const char *type_name, const PRESTypePlugin *plugin) : plugin_(plugin)
+CarrierType::CarrierType(const char *type_name, const PRESTypePlugin *plugin) : max_size_(max_payload_size(plugin))
 {
     setName(type_name);
-    m_typeSize = first_payload_size(plugin);
+    // The first allocation of a payload: the largest encoding when the
+    // plug-in knows it, within sane limits.
+    m_typeSize = std::clamp<uint32_t>(plugin->getSerializedSampleMaxSizeFnc ? max_size_ : 256u, 4u, 64u * 1024u);
     m_isGetKeyDefined = false;       // keyless: the no-key entity kinds on the wire
     auto_fill_type_object(false);    // peers match on the type name alone
     auto_fill_type_information(false);
@@ -69,15 +65,14 @@ bool CarrierType::deserialize(eprosima::fastrtps::rtps::SerializedPayload_t *pay
 std::function<uint32_t()> CarrierType::getSerializedSizeProvider(void *data)
 {
     const auto *request = static_cast<const WriteRequest *>(data);
-    return [request]() -> uint32_t {
+    const uint32_t max_size = max_size_;
+    return [request, max_size]() -> uint32_t {
         const PRESTypePlugin *plugin = request->plugin;
-        const RTIEncapsulationId native = RTICdrEncapsulation_getNativeCdrEncapsulationId();
-        uint32_t max_size = 0;
-        if (plugin->getSerializedSampleMaxSizeFnc)
-            max_size = plugin->getSerializedSampleMaxSizeFnc(request->endpoint_data, TRUE, native, 0);
         uint32_t size = max_size;
         if (plugin->getSerializedSampleSizeFnc) {
-            size = plugin->getSerializedSampleSizeFnc(request->endpoint_data, TRUE, native, 0, request->sample);
+            size = plugin->getSerializedSampleSizeFnc(request->endpoint_data, TRUE,
+                                                      RTICdrEncapsulation_getNativeCdrEncapsulationId(), 0,
+                                                      request->sample);
             // A sample past the type's bounds fails to encode anyway; no
             // need to allocate for it.
             if (max_size > 0) size = std::min(size, max_size);

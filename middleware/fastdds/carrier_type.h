@@ -40,7 +40,10 @@ public:
     bool getKey(void *data, eprosima::fastrtps::rtps::InstanceHandle_t *handle, bool force_md5) override;
 
 private:
-    const PRESTypePlugin *plugin_;
+    // The type's largest encoding with the header, from its plug-in once at
+    // registration (0 when the plug-in does not say): the bound of every
+    // payload this type asks for.
+    uint32_t max_size_;
 };
 
 } // namespace vt_fastdds
