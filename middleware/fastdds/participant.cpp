@@ -11,6 +11,7 @@
 #include "carrier_type.h"
 #include "convert.h"
 #include "dds_log.h"
+#include "engine_log.h"
 #include "impl.h"
 
 using vt_fastdds::TypeRegistration;
@@ -41,6 +42,7 @@ fdds::DomainParticipantFactory *fast_factory()
     // The default profile of FASTRTPS_DEFAULT_PROFILES_FILE is applied to
     // the factory's default participant QoS once the profiles are loaded.
     static std::once_flag loaded;
+    vt_fastdds::prepare_engine_log();
     fdds::DomainParticipantFactory *factory = fdds::DomainParticipantFactory::get_instance();
     std::call_once(loaded, [factory] { factory->load_profiles(); });
     return factory;
