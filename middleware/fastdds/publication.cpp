@@ -101,7 +101,7 @@ DDS_ReturnCode_t DDSDomainParticipant_impl::delete_writer(DDSPublisher_impl *pub
 
 // ----------------------------------------------------------------- writer
 
-DDSDataWriter::DDSDataWriter(DDSDataWriter *impl) : _impl(impl->_impl) {}
+DDSDataWriter::DDSDataWriter(DDSDataWriter *impl) : _impl(impl ? impl->_impl : nullptr) {}
 DDSDataWriter::~DDSDataWriter() {}
 
 DDSEntity_impl *DDSDataWriter::get_impl_EntityI() { return _impl; }

@@ -104,7 +104,7 @@ DDS_ReturnCode_t DDSDomainParticipant_impl::delete_reader(DDSSubscriber_impl *su
 
 // ----------------------------------------------------------------- reader
 
-DDSDataReader::DDSDataReader(DDSDataReader *impl) : _impl(impl->_impl) {}
+DDSDataReader::DDSDataReader(DDSDataReader *impl) : _impl(impl ? impl->_impl : nullptr) {}
 DDSDataReader::~DDSDataReader() {}
 
 DDSEntity_impl *DDSDataReader::get_impl_EntityI() { return _impl; }

@@ -99,7 +99,8 @@ public:
 
 protected:
     /* A typed writer wrapping the layer's writer `impl`: it shares impl's
-     * implementation and owns nothing. */
+     * implementation and owns nothing. With NULL it wraps no writer and is
+     * only good for deleting. */
     explicit DDSDataWriter(DDSDataWriter *impl);
 
 private:

@@ -160,7 +160,8 @@ public:
 
 protected:
     /* A typed reader wrapping the layer's reader `impl`: it shares impl's
-     * implementation and owns nothing. */
+     * implementation and owns nothing. With NULL it wraps no reader and is
+     * only good for deleting. */
     explicit DDSDataReader(DDSDataReader *impl);
 
 private:

@@ -1,6 +1,7 @@
 // Position samples through PositionDataWriter and PositionDataReader between
 // two participants on loopback, by loan and by copy; narrow between the
-// Position and Accident endpoints; the statics of PositionTypeSupport.
+// Position and Accident endpoints; the statics of PositionTypeSupport;
+// createI of NULL for the typed endpoints of both records.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -302,4 +303,18 @@ TEST_F(PositionTypeSupportStatics, ForwardToThePositionFunctions)
     EXPECT_EQ(DDS_RETCODE_OUT_OF_RESOURCES, PositionTypeSupport::data_to_string(p, text, size, json));
     EXPECT_GT(size, sizeof text);
     EXPECT_EQ(DDS_RETCODE_OK, PositionTypeSupport::delete_data_ex(p, DDS_BOOLEAN_TRUE));
+}
+
+// createI with no endpoint to wrap, for the typed writer and reader of both
+// records: it gives an object that destroyI deletes.
+template <class Typed>
+class NullWrap : public testing::Test {};
+using TypedEndpoints = testing::Types<AccidentDataWriter, AccidentDataReader, PositionDataWriter, PositionDataReader>;
+TYPED_TEST_SUITE(NullWrap, TypedEndpoints);
+
+TYPED_TEST(NullWrap, CreateOfNullGivesAnObjectThatDestroyDeletes)
+{
+    TypeParam *typed = TypeParam::createI(nullptr);
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(TypeParam::destroyI(typed), DDS_RETCODE_OK);
 }
