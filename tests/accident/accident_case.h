@@ -18,6 +18,7 @@ struct AccidentCase {
 
     static constexpr auto initialize = &Accident_initialize;
     static constexpr auto finalize = &Accident_finalize;
+    static constexpr auto finalize_optional_members = &Accident_finalize_optional_members;
     static constexpr auto get_typecode = &Accident_get_typecode;
 
     static constexpr auto serialize = &WreckCodec_serialize;
@@ -39,6 +40,8 @@ struct AccidentCase {
     static constexpr auto on_endpoint_attached = &WreckCodec_on_endpoint_attached;
     static constexpr auto on_endpoint_detached = &WreckCodec_on_endpoint_detached;
     static constexpr auto return_sample = &WreckCodec_return_sample;
+    static constexpr auto copy_sample = &WreckCodec_copy_sample;
+    static constexpr auto get_key_kind = &WreckCodec_get_key_kind;
     static constexpr auto create_data = &WreckCodecSupport_create_data;
     static constexpr auto create_data_ex = &WreckCodecSupport_create_data_ex;
     static constexpr auto create_data_w_params = &WreckCodecSupport_create_data_w_params;

@@ -18,6 +18,7 @@ struct PositionCase {
 
     static constexpr auto initialize = &Position_initialize;
     static constexpr auto finalize = &Position_finalize;
+    static constexpr auto finalize_optional_members = &Position_finalize_optional_members;
     static constexpr auto get_typecode = &Position_get_typecode;
 
     static constexpr auto serialize = &PlaceCodec_serialize;
@@ -39,6 +40,8 @@ struct PositionCase {
     static constexpr auto on_endpoint_attached = &PlaceCodec_on_endpoint_attached;
     static constexpr auto on_endpoint_detached = &PlaceCodec_on_endpoint_detached;
     static constexpr auto return_sample = &PlaceCodec_return_sample;
+    static constexpr auto copy_sample = &PlaceCodec_copy_sample;
+    static constexpr auto get_key_kind = &PlaceCodec_get_key_kind;
     static constexpr auto create_data = &PlaceCodecSupport_create_data;
     static constexpr auto create_data_ex = &PlaceCodecSupport_create_data_ex;
     static constexpr auto create_data_w_params = &PlaceCodecSupport_create_data_w_params;

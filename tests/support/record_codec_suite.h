@@ -260,7 +260,7 @@ TYPED_TEST_P(RecordCodec, DeserializeClearsUnassignableAndHandlesNullSample)
 {
     using C = TypeParam;
     typename TestFixture::S into;
-    typename C::Record *p = &into.r;
+    void *p = &into.r;
     Bytes bytes = C::example_le();
     RTICdrStream s = stream_over(bytes);
     s._xTypesState.unassignable = TRUE;

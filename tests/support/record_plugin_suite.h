@@ -62,6 +62,53 @@ TYPED_TEST_P(RecordPlugin, FreshTableCarriesTheTypeAndNoKey)
     C::delete_plugin(q);
 }
 
+// One row of the table below: a slot and whether it holds the named
+// function. A row compiles only when the two have the same type.
+struct SlotRow {
+    const char *slot;
+    bool holds;
+};
+
+template <class Function>
+SlotRow slot_row(const char *slot, Function held, Function named)
+{
+    return {slot, held == named};
+}
+
+TYPED_TEST_P(RecordPlugin, EveryNamedSlotHoldsTheNamedFunction)
+{
+    using C = TypeParam;
+    PRESTypePlugin *p = C::new_plugin();
+    ASSERT_NE(p, nullptr);
+    PRESTypePluginParticipantInfo pinfo{7};
+    PRESTypePluginParticipantData pd = C::on_participant_attached(nullptr, &pinfo, TRUE, nullptr, nullptr);
+    ASSERT_NE(pd, nullptr);
+    PRESTypePluginEndpointInfo writer{PRES_TYPEPLUGIN_ENDPOINT_WRITER};
+    PRESTypePluginEndpointData w = C::on_endpoint_attached(pd, &writer, TRUE, nullptr);
+    ASSERT_NE(w, nullptr);
+    const SlotRow rows[] = {
+        slot_row("onParticipantAttached", p->onParticipantAttached, C::on_participant_attached),
+        slot_row("onParticipantDetached", p->onParticipantDetached, C::on_participant_detached),
+        slot_row("onEndpointAttached", p->onEndpointAttached, C::on_endpoint_attached),
+        slot_row("onEndpointDetached", p->onEndpointDetached, C::on_endpoint_detached),
+        slot_row("copySampleFnc", p->copySampleFnc, C::copy_sample),
+        slot_row("finalizeOptionalMembersFnc", p->finalizeOptionalMembersFnc, C::finalize_optional_members),
+        slot_row("serializeFnc", p->serializeFnc, C::serialize),
+        slot_row("deserializeFnc", p->deserializeFnc, C::deserialize),
+        slot_row("returnSampleFnc", p->returnSampleFnc, C::return_sample),
+        slot_row("getSerializedSampleMaxSizeFnc", p->getSerializedSampleMaxSizeFnc, C::max_size),
+        slot_row("getSerializedSampleMinSizeFnc", p->getSerializedSampleMinSizeFnc, C::min_size),
+        slot_row("getSerializedSampleSizeFnc", p->getSerializedSampleSizeFnc, C::size),
+        slot_row("getKeyKindFnc", p->getKeyKindFnc, C::get_key_kind),
+        slot_row("endpoint sample constructor", w->_createSample, C::create_data),
+        slot_row("endpoint sample destructor", w->_destroySample, C::destroy_data),
+    };
+    for (const SlotRow &row : rows) EXPECT_TRUE(row.holds) << row.slot;
+    C::on_endpoint_detached(w);
+    C::on_participant_detached(pd);
+    C::delete_plugin(p);
+}
+
 TYPED_TEST_P(RecordPlugin, TableFunctionsWorkOnUntypedSamples)
 {
     using C = TypeParam;
@@ -156,7 +203,7 @@ TYPED_TEST_P(RecordPlugin, SampleServicesCreateInitialisedRecords)
 {
     using C = TypeParam;
     typename TestFixture::S fresh;
-    typename C::Record *a = C::create_data();
+    auto *a = static_cast<typename C::Record *>(C::create_data());
     ASSERT_NE(a, nullptr);
     expect_same<C>(fresh.r, *a);
     typename TestFixture::Example example;
@@ -176,7 +223,8 @@ TYPED_TEST_P(RecordPlugin, SampleServicesCreateInitialisedRecords)
     C::destroy_data_ex(c, TRUE);
 }
 
-REGISTER_TYPED_TEST_SUITE_P(RecordPlugin, FreshTableCarriesTheTypeAndNoKey, TableFunctionsWorkOnUntypedSamples,
+REGISTER_TYPED_TEST_SUITE_P(RecordPlugin, FreshTableCarriesTheTypeAndNoKey, EveryNamedSlotHoldsTheNamedFunction,
+                            TableFunctionsWorkOnUntypedSamples,
                             EndpointAttachSizesWritersOnly, PrintDataWritesOneLinePerMemberInOrder,
                             SampleServicesCreateInitialisedRecords);
 

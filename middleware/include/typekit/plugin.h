@@ -8,10 +8,19 @@
  *       static const typekit::RecordDesc &desc();   // over `members`
  *       static DDS_TypeCode *typecode();            // its type code
  *       static const char *type_name();             // read at each call
- *       static void finalize_optional_members(X *, RTIBool);
+ *       static constexpr auto finalize_optional_members = &X_finalize_optional_members;
+ *       struct Named {                              // the type's named entry points
+ *           static constexpr auto on_participant_attached = &XCodec_on_participant_attached;
+ *           ... one for each function that the table or the endpoint hook carries
+ *       };
  *   };
  *
- * and names the entry points of Plugin<XTraits> with its own prefix. */
+ * and names the entry points of Plugin<XTraits> with its own prefix, each
+ * forwarding its arguments unchanged. The table and the endpoint hook carry
+ * the named functions of Traits::Named; each slot is assigned without a
+ * cast, so a named function whose signature is not the slot's does not
+ * compile. Functions that the table carries take the layer's untyped
+ * samples. */
 #ifndef VT_TYPEKIT_PLUGIN_H
 #define VT_TYPEKIT_PLUGIN_H
 
@@ -30,6 +39,7 @@ constexpr unsigned int kPluginTableTag = 0x4E444441; /* "NDDA" */
 template <class Traits>
 struct Plugin {
     using Record = typename Traits::Record;
+    using Named = typename Traits::Named;
 
     static const RecordDesc &desc() { return Traits::desc(); }
 
@@ -59,7 +69,8 @@ struct Plugin {
         return sample;
     }
 
-    static Record *create_data() { return create_data_ex(TRUE); }
+    /* The endpoint's sample constructor and destructor, untyped. */
+    static void *create_data() { return create_data_ex(TRUE); }
 
     static void destroy_data_w_params(Record *sample, const DDS_TypeDeallocationParams_t *dealloc_params)
     {
@@ -73,7 +84,7 @@ struct Plugin {
         delete sample;
     }
 
-    static void destroy_data(Record *sample) { destroy_data_ex(sample, TRUE); }
+    static void destroy_data(void *sample) { destroy_data_ex(static_cast<Record *>(sample), TRUE); }
 
     static RTIBool copy_data(Record *dst, const Record *src) { return record_copy(desc(), dst, src); }
 
@@ -94,20 +105,21 @@ struct Plugin {
         PRESTypePluginDefaultParticipantData_delete(participant_data);
     }
 
-    /* Endpoint data with the sample constructor and destructor; a writer also
-     * gets its largest body size and a pool of serialization buffers. */
+    /* Endpoint data with the type's named sample constructor and destructor;
+     * a writer also gets its largest body size and a pool of serialization
+     * buffers sized with the type's named size functions. */
     static PRESTypePluginEndpointData on_endpoint_attached(PRESTypePluginParticipantData participant_data,
                                                            const PRESTypePluginEndpointInfo *endpoint_info,
                                                            RTIBool, void *)
     {
         PRESTypePluginEndpointData endpoint_data = PRESTypePluginDefaultEndpointData_new(
-            participant_data, endpoint_info, create_sample_thunk, destroy_sample_thunk, nullptr, nullptr);
+            participant_data, endpoint_info, Named::create_data, Named::destroy_data, nullptr, nullptr);
         if (!endpoint_data) return nullptr;
         if (!endpoint_info || endpoint_info->endpointKind != PRES_TYPEPLUGIN_ENDPOINT_WRITER) return endpoint_data;
-        endpoint_data->_maxSizeSerializedSample = get_serialized_sample_max_size(endpoint_data, FALSE, 0, 0);
+        endpoint_data->_maxSizeSerializedSample = Named::get_serialized_sample_max_size(endpoint_data, FALSE, 0, 0);
         if (!PRESTypePluginDefaultEndpointData_createWriterPool(endpoint_data, endpoint_info,
-                                                                get_serialized_sample_max_size, endpoint_data,
-                                                                size_thunk, endpoint_data)) {
+                                                                Named::get_serialized_sample_max_size, endpoint_data,
+                                                                Named::get_serialized_sample_size, endpoint_data)) {
             PRESTypePluginDefaultEndpointData_delete(endpoint_data);
             return nullptr;
         }
@@ -121,23 +133,24 @@ struct Plugin {
 
     /* A pooled sample goes back with its strings, for reuse; only its
      * optional members, if it has any, are released first. */
-    static void return_sample(PRESTypePluginEndpointData endpoint_data, Record *sample, void *handle)
+    static void return_sample(PRESTypePluginEndpointData endpoint_data, void *sample, void *handle)
     {
         Traits::finalize_optional_members(sample, TRUE);
         PRESTypePluginDefaultEndpointData_returnSample(endpoint_data, sample, handle);
     }
 
-    static RTIBool copy_sample(PRESTypePluginEndpointData, Record *dst, const Record *src)
+    static RTIBool copy_sample(PRESTypePluginEndpointData, void *dst, const void *src)
     {
-        return copy_data(dst, src);
+        return copy_data(static_cast<Record *>(dst), static_cast<const Record *>(src));
     }
 
     /* Encoding. */
-    static RTIBool serialize(PRESTypePluginEndpointData, const Record *sample, RTICdrStream *stream,
+    static RTIBool serialize(PRESTypePluginEndpointData, const void *sample, RTICdrStream *stream,
                              RTIBool serialize_encapsulation, RTIEncapsulationId encapsulation_id,
                              RTIBool serialize_sample, void *)
     {
-        return codec_serialize<Traits>(sample, stream, serialize_encapsulation, encapsulation_id, serialize_sample);
+        return codec_serialize<Traits>(static_cast<const Record *>(sample), stream, serialize_encapsulation,
+                                       encapsulation_id, serialize_sample);
     }
 
     static RTIBool deserialize_sample(PRESTypePluginEndpointData, Record *sample, RTICdrStream *stream,
@@ -146,13 +159,13 @@ struct Plugin {
         return codec_deserialize_sample<Traits>(sample, stream, deserialize_encapsulation, deserialize_sample);
     }
 
-    static RTIBool deserialize(PRESTypePluginEndpointData endpoint_data, Record **sample, RTIBool * /*drop_sample*/,
+    static RTIBool deserialize(PRESTypePluginEndpointData endpoint_data, void **sample, RTIBool * /*drop_sample*/,
                                RTICdrStream *stream, RTIBool deserialize_encapsulation,
                                RTIBool deserialize_sample_flag, void *endpoint_plugin_qos)
     {
         stream->_xTypesState.unassignable = FALSE;
-        return deserialize_sample(endpoint_data, sample ? *sample : nullptr, stream, deserialize_encapsulation,
-                                  deserialize_sample_flag, endpoint_plugin_qos);
+        return deserialize_sample(endpoint_data, sample ? static_cast<Record *>(*sample) : nullptr, stream,
+                                  deserialize_encapsulation, deserialize_sample_flag, endpoint_plugin_qos);
     }
 
     static RTIBool skip(PRESTypePluginEndpointData, RTICdrStream *stream, RTIBool skip_encapsulation,
@@ -189,9 +202,10 @@ struct Plugin {
     static unsigned int get_serialized_sample_size(PRESTypePluginEndpointData endpoint_data,
                                                    RTIBool include_encapsulation,
                                                    RTIEncapsulationId encapsulation_id,
-                                                   unsigned int current_alignment, const Record *sample)
+                                                   unsigned int current_alignment, const void *sample)
     {
-        return codec_size(desc(), endpoint_data, include_encapsulation, encapsulation_id, current_alignment, sample);
+        return codec_size(desc(), endpoint_data, include_encapsulation, encapsulation_id, current_alignment,
+                          static_cast<const Record *>(sample));
     }
 
     static PRESTypePluginKeyKind get_key_kind(void) { return PRES_TYPEPLUGIN_NO_KEY; }
@@ -204,24 +218,24 @@ struct Plugin {
                                               RTI_OSAPI_STRUCT_BLOCK, "RTIOsapiHeap_allocateStructure",
                                               kPluginTableTag, "struct PRESTypePlugin");
         if (!plugin) return nullptr;
-        plugin->onParticipantAttached = on_participant_attached;
-        plugin->onParticipantDetached = on_participant_detached;
-        plugin->onEndpointAttached = on_endpoint_attached;
-        plugin->onEndpointDetached = on_endpoint_detached;
-        plugin->copySampleFnc = copy_sample_thunk;
+        plugin->onParticipantAttached = Named::on_participant_attached;
+        plugin->onParticipantDetached = Named::on_participant_detached;
+        plugin->onEndpointAttached = Named::on_endpoint_attached;
+        plugin->onEndpointDetached = Named::on_endpoint_detached;
+        plugin->copySampleFnc = Named::copy_sample;
         plugin->createSampleFnc = PRESTypePluginDefaultEndpointData_createSample;
         plugin->destroySampleFnc = PRESTypePluginDefaultEndpointData_deleteSample;
-        plugin->finalizeOptionalMembersFnc = finalize_optional_members_thunk;
+        plugin->finalizeOptionalMembersFnc = Traits::finalize_optional_members;
         plugin->instanceToKeyHashFnc = nullptr;
         plugin->serializedSampleToKeyHashFnc = nullptr;
-        plugin->serializeFnc = serialize_thunk;
-        plugin->deserializeFnc = deserialize_thunk;
+        plugin->serializeFnc = Named::serialize;
+        plugin->deserializeFnc = Named::deserialize;
         plugin->getSampleFnc = PRESTypePluginDefaultEndpointData_getSample;
-        plugin->returnSampleFnc = return_sample_thunk;
-        plugin->getSerializedSampleMaxSizeFnc = get_serialized_sample_max_size;
-        plugin->getSerializedSampleMinSizeFnc = get_serialized_sample_min_size;
-        plugin->getSerializedSampleSizeFnc = size_thunk;
-        plugin->getKeyKindFnc = get_key_kind;
+        plugin->returnSampleFnc = Named::return_sample;
+        plugin->getSerializedSampleMaxSizeFnc = Named::get_serialized_sample_max_size;
+        plugin->getSerializedSampleMinSizeFnc = Named::get_serialized_sample_min_size;
+        plugin->getSerializedSampleSizeFnc = Named::get_serialized_sample_size;
+        plugin->getKeyKindFnc = Named::get_key_kind;
         plugin->typeCode = Traits::typecode();
         plugin->languageKind = PRES_TYPEPLUGIN_CPP_LANG;
         plugin->version = PRESTypePluginVersion{2, 0, 0, 0};
@@ -235,44 +249,6 @@ struct Plugin {
     {
         RTIOsapiHeap_freeMemoryInternal(plugin, RTI_OSAPI_STRUCT_BLOCK, "RTIOsapiHeap_freeStructure",
                                         kPluginTableTag);
-    }
-
-private:
-    /* The table's slots take untyped samples; these hand them on typed. */
-    static void *create_sample_thunk() { return create_data(); }
-    static void destroy_sample_thunk(void *sample) { destroy_data(static_cast<Record *>(sample)); }
-    static RTIBool copy_sample_thunk(PRESTypePluginEndpointData ep, void *dst, const void *src)
-    {
-        return copy_sample(ep, static_cast<Record *>(dst), static_cast<const Record *>(src));
-    }
-    static void finalize_optional_members_thunk(void *sample, RTIBool delete_pointers)
-    {
-        Traits::finalize_optional_members(static_cast<Record *>(sample), delete_pointers);
-    }
-    static RTIBool serialize_thunk(PRESTypePluginEndpointData ep, const void *sample, RTICdrStream *stream,
-                                   RTIBool serialize_encapsulation, RTIEncapsulationId encapsulation_id,
-                                   RTIBool serialize_sample, void *qos)
-    {
-        return serialize(ep, static_cast<const Record *>(sample), stream, serialize_encapsulation, encapsulation_id,
-                         serialize_sample, qos);
-    }
-    static RTIBool deserialize_thunk(PRESTypePluginEndpointData ep, void **sample, RTIBool *drop_sample,
-                                     RTICdrStream *stream, RTIBool deserialize_encapsulation,
-                                     RTIBool deserialize_sample_flag, void *qos)
-    {
-        return deserialize(ep, reinterpret_cast<Record **>(sample), drop_sample, stream, deserialize_encapsulation,
-                           deserialize_sample_flag, qos);
-    }
-    static void return_sample_thunk(PRESTypePluginEndpointData ep, void *sample, void *handle)
-    {
-        return_sample(ep, static_cast<Record *>(sample), handle);
-    }
-    static unsigned int size_thunk(PRESTypePluginEndpointData ep, RTIBool include_encapsulation,
-                                   RTIEncapsulationId encapsulation_id, unsigned int current_alignment,
-                                   const void *sample)
-    {
-        return get_serialized_sample_size(ep, include_encapsulation, encapsulation_id, current_alignment,
-                                          static_cast<const Record *>(sample));
     }
 };
 
