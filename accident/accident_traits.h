@@ -6,6 +6,7 @@
 
 #include "Accident.h"
 #include "WreckCodec.h"
+#include "typekit/plugin_names.h"
 #include "typekit/record_desc.h"
 
 struct AccidentTraits {
@@ -24,22 +25,7 @@ struct AccidentTraits {
     static constexpr auto finalize_optional_members = &Accident_finalize_optional_members;
     /* The named entry points that the plug-in table and the endpoint hook
      * carry. */
-    struct Named {
-        static constexpr auto on_participant_attached = &WreckCodec_on_participant_attached;
-        static constexpr auto on_participant_detached = &WreckCodec_on_participant_detached;
-        static constexpr auto on_endpoint_attached = &WreckCodec_on_endpoint_attached;
-        static constexpr auto on_endpoint_detached = &WreckCodec_on_endpoint_detached;
-        static constexpr auto copy_sample = &WreckCodec_copy_sample;
-        static constexpr auto serialize = &WreckCodec_serialize;
-        static constexpr auto deserialize = &WreckCodec_deserialize;
-        static constexpr auto return_sample = &WreckCodec_return_sample;
-        static constexpr auto get_serialized_sample_max_size = &WreckCodec_get_serialized_sample_max_size;
-        static constexpr auto get_serialized_sample_min_size = &WreckCodec_get_serialized_sample_min_size;
-        static constexpr auto get_serialized_sample_size = &WreckCodec_get_serialized_sample_size;
-        static constexpr auto get_key_kind = &WreckCodec_get_key_kind;
-        static constexpr auto create_data = &WreckCodecSupport_create_data;
-        static constexpr auto destroy_data = &WreckCodecSupport_destroy_data;
-    };
+    TYPEKIT_PLUGIN_NAMES(WreckCodec);
 };
 
 #endif

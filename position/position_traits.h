@@ -6,6 +6,7 @@
 
 #include "Position.h"
 #include "PlaceCodec.h"
+#include "typekit/plugin_names.h"
 #include "typekit/record_desc.h"
 
 struct PositionTraits {
@@ -28,22 +29,7 @@ struct PositionTraits {
     static constexpr auto finalize_optional_members = &Position_finalize_optional_members;
     /* The named entry points that the plug-in table and the endpoint hook
      * carry. */
-    struct Named {
-        static constexpr auto on_participant_attached = &PlaceCodec_on_participant_attached;
-        static constexpr auto on_participant_detached = &PlaceCodec_on_participant_detached;
-        static constexpr auto on_endpoint_attached = &PlaceCodec_on_endpoint_attached;
-        static constexpr auto on_endpoint_detached = &PlaceCodec_on_endpoint_detached;
-        static constexpr auto copy_sample = &PlaceCodec_copy_sample;
-        static constexpr auto serialize = &PlaceCodec_serialize;
-        static constexpr auto deserialize = &PlaceCodec_deserialize;
-        static constexpr auto return_sample = &PlaceCodec_return_sample;
-        static constexpr auto get_serialized_sample_max_size = &PlaceCodec_get_serialized_sample_max_size;
-        static constexpr auto get_serialized_sample_min_size = &PlaceCodec_get_serialized_sample_min_size;
-        static constexpr auto get_serialized_sample_size = &PlaceCodec_get_serialized_sample_size;
-        static constexpr auto get_key_kind = &PlaceCodec_get_key_kind;
-        static constexpr auto create_data = &PlaceCodecSupport_create_data;
-        static constexpr auto destroy_data = &PlaceCodecSupport_destroy_data;
-    };
+    TYPEKIT_PLUGIN_NAMES(PlaceCodec);
 };
 
 #endif

@@ -9,10 +9,7 @@
  *       static DDS_TypeCode *typecode();            // its type code
  *       static const char *type_name();             // read at each call
  *       static constexpr auto finalize_optional_members = &X_finalize_optional_members;
- *       struct Named {                              // the type's named entry points
- *           static constexpr auto on_participant_attached = &XCodec_on_participant_attached;
- *           ... one for each function that the table or the endpoint hook carries
- *       };
+ *       TYPEKIT_PLUGIN_NAMES(XCodec);  // struct Named: the type's named entry points
  *   };
  *
  * and names the entry points of Plugin<XTraits> with its own prefix, each
