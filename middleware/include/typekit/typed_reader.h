@@ -30,7 +30,8 @@ public:
     using Sample = typename Traits::Sample;
     using Seq = typename Traits::Seq;
 
-    /* A new typed reader around the layer's reader. */
+    /* A new typed reader around the layer's reader; around NULL, one that wraps
+     * no reader and is only good for destroyI. */
     static Derived *createI(DDSDataReader *dataReader)
     {
         Derived *typedDataReader = new Derived(dataReader);

@@ -26,7 +26,8 @@ class TypedDataWriter : public EntityForwarders<DDSDataWriter> {
 public:
     using Sample = typename Traits::Sample;
 
-    /* A new typed writer around the layer's writer. */
+    /* A new typed writer around the layer's writer; around NULL, one that wraps
+     * no writer and is only good for destroyI. */
     static Derived *createI(DDSDataWriter *dataWriter)
     {
         Derived *typedDataWriter = new Derived(dataWriter);
