@@ -72,6 +72,8 @@ public:
 };
 
 class Listeners : public LoopbackTest {};
+// Run under ThreadSanitizer too (its suites start with Concurrent).
+class ConcurrentListeners : public LoopbackTest {};
 
 TEST_F(Listeners, AFastDdsThreadHandsTheTypedReaderToTheListener)
 {
@@ -93,7 +95,7 @@ TEST_F(Listeners, AFastDdsThreadHandsTheTypedReaderToTheListener)
     EXPECT_EQ(listener.threads.count(std::this_thread::get_id()), 0u);
 }
 
-TEST_F(Listeners, TakesInTheListenerAndInAnotherThreadNeitherBlockNorRepeat)
+TEST_F(ConcurrentListeners, TakesInTheListenerAndInAnotherThreadNeitherBlockNorRepeat)
 {
     Watchdog watchdog(60s, "concurrent takes");
     TakingListener listener;
