@@ -3,6 +3,7 @@
 // write path shares between the threads without a lock.
 #include <set>
 
+#include "WreckCodec.h"
 #include "dds_test_support.h"
 
 namespace vt_test {
@@ -43,6 +44,40 @@ TEST_F(ConcurrentWrites, TwoThreadsThroughOneWriterDeliverEverySampleOnce)
         EXPECT_EQ(r.timestamp, "08:15");
     }
     EXPECT_EQ(stops.size(), (std::size_t)(2 * per_thread));
+}
+
+// What each write asks first: the exact size of its sample, against the
+// writer's endpoint data. Sizing in two threads at once gives each its own
+// answer and shares nothing that one of them writes.
+TEST(ConcurrentSizes, OneWritersEndpointDataSizesSamplesInTwoThreads)
+{
+    PRESTypePluginParticipantInfo participant_info{0};
+    PRESTypePluginParticipantData participant =
+        WreckCodec_on_participant_attached(nullptr, &participant_info, TRUE, nullptr, nullptr);
+    ASSERT_NE(participant, nullptr);
+    PRESTypePluginEndpointInfo writer_info{PRES_TYPEPLUGIN_ENDPOINT_WRITER};
+    PRESTypePluginEndpointData endpoint = WreckCodec_on_endpoint_attached(participant, &writer_info, TRUE, nullptr);
+    ASSERT_NE(endpoint, nullptr);
+    SamplePtr example = example_sample();
+    SamplePtr longer = make_sample("08:15:00", "a longer route", "bus 7", 9);
+    const unsigned int example_size = WreckCodec_get_serialized_sample_size(endpoint, TRUE, 1, 0, example.get());
+    const unsigned int longer_size = WreckCodec_get_serialized_sample_size(endpoint, TRUE, 1, 0, longer.get());
+    EXPECT_EQ(example_size, 36u);
+    auto size_all = [&](const Accident *sample, unsigned int expected, int *wrong) {
+        for (int i = 0; i < 20000; ++i) {
+            const RTIBool header = i % 2 ? TRUE : FALSE;
+            const unsigned int size = WreckCodec_get_serialized_sample_size(endpoint, header, 1, 0, sample);
+            if (size != (header ? expected : expected - 4)) ++*wrong;
+        }
+    };
+    int wrong_a = 0, wrong_b = 0;
+    std::thread a(size_all, example.get(), example_size, &wrong_a);
+    std::thread b(size_all, longer.get(), longer_size, &wrong_b);
+    a.join();
+    b.join();
+    EXPECT_EQ(wrong_a + wrong_b, 0);
+    WreckCodec_on_endpoint_detached(endpoint);
+    WreckCodec_on_participant_detached(participant);
 }
 
 } // namespace
