@@ -3,10 +3,12 @@
 #include <cstdio>
 
 #include "command_line.h"
+#include "standard_streams.h"
 #include "wreckfeed.h"
 
 int main(int argc, char *argv[])
 {
+    open_closed_standard_streams();
     int domainId = argc > 1 ? command_line_int(argv[1]) : 0;
     int sample_count = argc > 2 ? command_line_int(argv[2]) : 0;
     // One line per report, also when standard output is a pipe.

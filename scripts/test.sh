@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite twice: once
 # in the normal build and once under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Exits non-zero when any test fails.
+# UndefinedBehaviorSanitizer; then the concurrent tests (gtest suites named
+# Concurrent...) under ThreadSanitizer. Exits non-zero when any test fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/env.sh
@@ -23,6 +24,14 @@ echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
 # every other check stay on.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:new_delete_type_mismatch=0 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-asan -DVT_SANITIZE=ON
+echo "== concurrent tests under ThreadSanitizer =="
+# The suppressions name reports from inside libfastrtps, which is not
+# instrumented; each carries its reason.
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVT_TSAN=ON >/dev/null
+cmake --build build-tsan -j "$VT_JOBS"
+(cd build-tsan &&
+  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/../tests/tsan_suppressions.txt" \
+    ctest --output-on-failure -j "$VT_JOBS" --timeout 300 --no-tests=error -R '^Concurrent')
 if [[ -x scripts/fuzz.sh ]]; then
   echo "== short fuzz run =="
   bash scripts/fuzz.sh short

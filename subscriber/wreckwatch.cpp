@@ -9,6 +9,7 @@
 #include "AccidentListener.h"
 #include "AccidentTypeSupport.h"
 #include "command_line.h"
+#include "standard_streams.h"
 #include "dds_cpp.h"
 
 namespace {
@@ -36,12 +37,18 @@ int subscriber_shutdown(DDSDomainParticipant *participant)
 }
 
 // Puts standard output on the terminal device when it can be opened; else
-// keeps the standard output the program was given, and says so once.
-void reopen_stdout_on_terminal()
+// keeps the standard output the program was given, and says so once: the
+// reports then go there, or nowhere when it was closed at the start.
+void reopen_stdout_on_terminal(bool stdout_was_closed)
 {
     int fd = open(kTerminal, O_WRONLY);
     if (fd < 0) {
-        std::fprintf(stderr, "cannot open %s (%s): reports go to standard output\n", kTerminal, std::strerror(errno));
+        if (stdout_was_closed)
+            std::fprintf(stderr, "cannot open %s (%s) and standard output is closed: reports are not shown\n",
+                         kTerminal, std::strerror(errno));
+        else
+            std::fprintf(stderr, "cannot open %s (%s): reports go to standard output\n", kTerminal,
+                         std::strerror(errno));
         return;
     }
     std::fflush(stdout);
@@ -111,6 +118,7 @@ int main(int argc, char *argv[])
 {
     int domainId = argc > 1 ? command_line_int(argv[1]) : 0;
     int sample_count = argc > 2 ? command_line_int(argv[2]) : 0;
-    reopen_stdout_on_terminal();
+    const ClosedStandardStreams closed = open_closed_standard_streams();
+    reopen_stdout_on_terminal(closed.output);
     return subscriber_main(domainId, sample_count);
 }

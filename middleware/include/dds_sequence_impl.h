@@ -269,7 +269,8 @@ DDS_Boolean set_absolute_maximum(DDSSequence<T> *self, DDS_Long value)
 
 /* Every change of the maximum makes a new array of exactly new_max
  * initialised records, copies the kept ones into them and releases the old
- * array with all of its records. */
+ * array with all of its records. When a record cannot be initialised or
+ * copied, the new array goes again and the sequence stays as it was. */
 template <class T>
 DDS_Boolean set_maximum(DDSSequence<T> *self, DDS_Long new_max)
 {
@@ -302,13 +303,22 @@ DDS_Boolean set_maximum(DDSSequence<T> *self, DDS_Long new_max)
             log_error(ctx, RTI_LOG_MALLOC_FAILURE_d, (unsigned long)n * (unsigned long)sizeof(T));
             return DDS_BOOLEAN_FALSE;
         }
-        for (DDS_UnsignedLong i = 0; i < n; ++i) Traits::initialize(&fresh[i], &self->_elementAllocParams);
     }
 
     const DDS_UnsignedLong kept = self->_length < n ? self->_length : n;
     T *old = self->_contiguous_buffer;
     const DDS_UnsignedLong old_max = self->_maximum;
-    for (DDS_UnsignedLong i = 0; i < kept; ++i) Traits::copy(&fresh[i], &old[i]);
+    bool whole = true;
+    for (DDS_UnsignedLong i = 0; i < n && whole; ++i)
+        whole = Traits::initialize(&fresh[i], &self->_elementAllocParams);
+    for (DDS_UnsignedLong i = 0; i < kept && whole; ++i) whole = Traits::copy(&fresh[i], &old[i]);
+    if (!whole) {
+        // Every record was value-initialised, so each can be released,
+        // also one whose initialisation stopped half way.
+        for (DDS_UnsignedLong i = 0; i < n; ++i) Traits::finalize(&fresh[i], &self->_elementDeallocParams);
+        delete[] fresh;
+        return DDS_BOOLEAN_FALSE;
+    }
 
     self->_contiguous_buffer = fresh;
     self->_maximum = n;

@@ -197,9 +197,14 @@ void PRESTypePluginDefaultEndpointData_deleteSample(PRESTypePluginEndpointData e
 void *PRESTypePluginDefaultEndpointData_getSample(PRESTypePluginEndpointData endpoint_data, void **handle);
 void PRESTypePluginDefaultEndpointData_returnSample(PRESTypePluginEndpointData endpoint_data, void *sample,
                                                     void *handle);
+/* A serialization buffer of the writer's pool, with its length: a free block
+ * when one is large enough for the largest encoding of the identifier, else
+ * a new one of that size. FALSE when none can be had. */
 RTIBool PRESTypePluginDefaultEndpointData_getBuffer(PRESTypePluginEndpointData endpoint_data,
                                                     REDABuffer *buffer, RTIEncapsulationId encapsulation_id,
                                                     const void *user_data);
+/* Gives a buffer of getBuffer back to the pool, pointer and length as
+ * getBuffer handed them out. */
 void PRESTypePluginDefaultEndpointData_returnBuffer(PRESTypePluginEndpointData endpoint_data,
                                                     REDABuffer *buffer, RTIEncapsulationId encapsulation_id);
 

@@ -6,6 +6,7 @@
 #include "dds_log.h"
 
 #include <cinttypes>
+#include <climits>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -16,10 +17,16 @@ struct PRESTypePluginSamplePool {
     std::vector<void *> free;
 };
 
-// Free serialization buffers of one writer, all of the largest size.
+// A free serialization buffer with the size it was allocated with.
+struct PRESTypePluginFreeBuffer {
+    char *block;
+    int length;
+};
+
+// Free serialization buffers of one writer.
 struct PRESTypePluginBufferPool {
     std::mutex lock;
-    std::vector<char *> free;
+    std::vector<PRESTypePluginFreeBuffer> free;
     PRESTypePluginGetSerializedSampleMaxSizeFunction max_size;
     PRESTypePluginEndpointData max_size_param;
     PRESTypePluginGetSerializedSampleSizeFunction size;
@@ -71,7 +78,7 @@ void PRESTypePluginDefaultEndpointData_delete(PRESTypePluginEndpointData endpoin
         delete endpoint_data->_samplePool;
     }
     if (endpoint_data->_writerPool) {
-        for (char *buffer : endpoint_data->_writerPool->free) delete[] buffer;
+        for (const PRESTypePluginFreeBuffer &buffer : endpoint_data->_writerPool->free) delete[] buffer.block;
         delete endpoint_data->_writerPool;
     }
     delete endpoint_data;
@@ -137,19 +144,29 @@ RTIBool PRESTypePluginDefaultEndpointData_getBuffer(PRESTypePluginEndpointData e
 {
     if (!endpoint_data || !endpoint_data->_writerPool || !buffer) return FALSE;
     PRESTypePluginBufferPool *pool = endpoint_data->_writerPool;
-    unsigned int size = pool->max_size(pool->max_size_param, TRUE, encapsulation_id, 0);
-    char *block = nullptr;
+    const unsigned int size = pool->max_size(pool->max_size_param, TRUE, encapsulation_id, 0);
+    if (size > (unsigned int)INT_MAX) return FALSE;
+    PRESTypePluginFreeBuffer recycled{nullptr, 0};
     {
         std::lock_guard<std::mutex> hold(pool->lock);
         if (!pool->free.empty()) {
-            block = pool->free.back();
+            recycled = pool->free.back();
             pool->free.pop_back();
         }
     }
-    if (!block) block = new (std::nothrow) char[size];
-    if (!block) return FALSE;
-    buffer->pointer = block;
-    buffer->length = (int)size;
+    // A recycled block goes out with its own length, and only when that
+    // holds the size asked now; a smaller one makes way for a new block.
+    if (recycled.block && (unsigned int)recycled.length < size) {
+        delete[] recycled.block;
+        recycled.block = nullptr;
+    }
+    if (!recycled.block) {
+        recycled.block = new (std::nothrow) char[size];
+        recycled.length = (int)size;
+    }
+    if (!recycled.block) return FALSE;
+    buffer->pointer = recycled.block;
+    buffer->length = recycled.length;
     return TRUE;
 }
 
@@ -159,7 +176,7 @@ void PRESTypePluginDefaultEndpointData_returnBuffer(PRESTypePluginEndpointData e
     if (!endpoint_data || !endpoint_data->_writerPool || !buffer || !buffer->pointer) return;
     std::lock_guard<std::mutex> hold(endpoint_data->_writerPool->lock);
     try {
-        endpoint_data->_writerPool->free.push_back(buffer->pointer);
+        endpoint_data->_writerPool->free.push_back({buffer->pointer, buffer->length});
     } catch (const std::bad_alloc &) {
         delete[] buffer->pointer;
     }

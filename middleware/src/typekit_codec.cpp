@@ -96,26 +96,26 @@ unsigned int codec_size(const RecordDesc &d, PRESTypePluginEndpointData endpoint
                         const void *sample)
 {
     if (!sample) return 0;
-    PRESTypePluginDefaultEndpointData local{};
-    if (!endpoint_data) {
-        local._baseAlignment = a;
-        endpoint_data = &local;
-    }
+    // Gaps count from the base: 0 after a header, else the endpoint's base
+    // alignment (a itself without endpoint data). It stays local, so that
+    // threads writing through one writer share nothing here.
+    unsigned int base = endpoint_data ? endpoint_data->_baseAlignment : a;
     unsigned int header = 0;
     if (include_encapsulation) {
         if (!valid_encapsulation(id)) return 1;
         header = pad2(a) + 4;
         a = 0;
-        endpoint_data->_baseAlignment = 0;
+        base = 0;
     }
-    const unsigned int base = endpoint_data->_baseAlignment;
     const unsigned int start = a;
     for (unsigned int i = 0; i < d.member_count; ++i) {
         const MemberDesc &m = d.members[i];
         a += pad4(a - base) + 4;
         if (m.kind == MemberKind::String) {
+            // Measured as the encoder measures it: never past the bound, so
+            // a string without its zero inside the buffer is not overrun.
             const char *s = member_at<char *>(sample, m);
-            if (s) a += (unsigned int)std::strlen(s) + 1;
+            if (s) a += (unsigned int)strnlen(s, kStringBound) + 1;
         }
     }
     return a - start + header;

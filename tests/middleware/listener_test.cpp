@@ -12,29 +12,36 @@ namespace {
 
 class TakingListener : public DDSDataReaderListener {
 public:
+    // Takes without holding `lock`: Fast DDS may call the listener with a
+    // lock of its own held, which take needs as well.
     void on_data_available(DDSDataReader *reader) override
     {
         AccidentDataReader *typed = AccidentDataReader::narrow(reader);
-        std::lock_guard<std::mutex> hold(lock);
-        threads.insert(std::this_thread::get_id());
-        handed = reader;
-        if (!typed) {
-            ++narrow_failures;
-            return;
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            threads.insert(std::this_thread::get_id());
+            handed = reader;
+            if (!typed) {
+                ++narrow_failures;
+                return;
+            }
         }
         AccidentSeq data;
         DDS_SampleInfoSeq infos;
         const DDS_ReturnCode_t rc = typed->take(data, infos, DDS_LENGTH_UNLIMITED, DDS_ANY_SAMPLE_STATE,
                                                 DDS_ANY_VIEW_STATE, DDS_ANY_INSTANCE_STATE);
         if (rc == DDS_RETCODE_NO_DATA) return;
-        if (rc != DDS_RETCODE_OK) {
-            ++take_failures;
-            return;
+        std::vector<Received> taken;
+        bool failed = rc != DDS_RETCODE_OK;
+        if (!failed) {
+            for (DDS_Long i = 0; i < data.length(); ++i)
+                if (infos[i].valid_data)
+                    taken.push_back({data[i].timestamp, data[i].route, data[i].vehicle, data[i].stopNumber});
+            failed = typed->return_loan(data, infos) != DDS_RETCODE_OK;
         }
-        for (DDS_Long i = 0; i < data.length(); ++i)
-            if (infos[i].valid_data)
-                got.push_back({data[i].timestamp, data[i].route, data[i].vehicle, data[i].stopNumber});
-        if (typed->return_loan(data, infos) != DDS_RETCODE_OK) ++take_failures;
+        std::lock_guard<std::mutex> hold(lock);
+        if (failed) ++take_failures;
+        got.insert(got.end(), taken.begin(), taken.end());
     }
     void on_subscription_matched(DDSDataReader *reader, const DDS_SubscriptionMatchedStatus &status) override
     {
@@ -72,6 +79,8 @@ public:
 };
 
 class Listeners : public LoopbackTest {};
+// Run under ThreadSanitizer too (its suites start with Concurrent).
+class ConcurrentListeners : public LoopbackTest {};
 
 TEST_F(Listeners, AFastDdsThreadHandsTheTypedReaderToTheListener)
 {
@@ -93,7 +102,7 @@ TEST_F(Listeners, AFastDdsThreadHandsTheTypedReaderToTheListener)
     EXPECT_EQ(listener.threads.count(std::this_thread::get_id()), 0u);
 }
 
-TEST_F(Listeners, TakesInTheListenerAndInAnotherThreadNeitherBlockNorRepeat)
+TEST_F(ConcurrentListeners, TakesInTheListenerAndInAnotherThreadNeitherBlockNorRepeat)
 {
     Watchdog watchdog(60s, "concurrent takes");
     TakingListener listener;

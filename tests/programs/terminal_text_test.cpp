@@ -1,4 +1,5 @@
-// Text from the network reaches the terminal with its control bytes escaped.
+// Text from the network reaches the terminal with its control bytes, its
+// bytes outside well-formed UTF-8 and its backslashes escaped.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -22,7 +23,7 @@ std::string safe(const std::string &in)
 
 } // namespace
 
-TEST(TerminalText, ControlBytesBecomeVisibleEscapes)
+TEST(TerminalText, ControlsInvalidBytesAndBackslashesBecomeVisibleEscapes)
 {
     struct Case {
         std::string in, out;
@@ -34,8 +35,22 @@ TEST(TerminalText, ControlBytesBecomeVisibleEscapes)
         {"csi \xc2\x9b" "31m", "csi \\xc2\\x9b31m"},      // U+009B, the 8-bit CSI
         {"nel \xc2\x85 end", "nel \\xc2\\x85 end"},       // U+0085
         {"caf\xc3\xa9 \xc2\xa0 \xe2\x82\xac", "caf\xc3\xa9 \xc2\xa0 \xe2\x82\xac"},  // é, NBSP, € unchanged
-        {"lone \xc2", "lone \xc2"},                        // a cut sequence is no control
-        {"back\\slash", "back\\slash"},
+        {"\xe6\xbc\xa2\xf0\x9f\x9a\x8c", "\xe6\xbc\xa2\xf0\x9f\x9a\x8c"},  // 漢, U+1F68C unchanged
+        // Bytes of no well-formed sequence, each escaped alone.
+        {"csi \x9b" "31m", "csi \\x9b31m"},              // raw 8-bit CSI
+        {"osc \x9d" "0;t\x9c", "osc \\x9d0;t\\x9c"},        // raw OSC ... ST
+        {"lone \xc2", "lone \\xc2"},                       // cut short at the end
+        {"cut \xe6\xbc" "x", "cut \\xe6\\xbcx"},           // cut short before ASCII
+        {"latin1 caf\xe9", "latin1 caf\\xe9"},
+        {"overlong \xc0\xaf \xe0\x80\xaf", "overlong \\xc0\\xaf \\xe0\\x80\\xaf"},
+        {"overlong esc \xc0\x9b", "overlong esc \\xc0\\x9b"},
+        {"surrogate \xed\xa0\x80", "surrogate \\xed\\xa0\\x80"},
+        {"above \xf4\x90\x80\x80", "above \\xf4\\x90\\x80\\x80"},  // U+110000
+        {"\xf8\x88\x80\x80\x80 \xff", "\\xf8\\x88\\x80\\x80\\x80 \\xff"},
+        // A backslash is doubled, so that text never passes for an escape.
+        {"back\\slash", "back\\\\slash"},
+        {"\\x1b[2J", "\\\\x1b[2J"},
+        {"\x1b", "\\x1b"},
         {"", ""},
     };
     for (const Case &c : cases) EXPECT_EQ(safe(c.in), c.out) << c.in;

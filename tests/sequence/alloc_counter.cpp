@@ -13,6 +13,7 @@ namespace {
 
 bool g_counting = false;
 bool g_fail_array = false;
+long g_callocs_before_failure = -1;   // -1: no calloc fails
 alloc_counter::Counts g_counts;
 std::size_t g_sizes[64];
 std::size_t g_size_count = 0;
@@ -47,6 +48,11 @@ void *__wrap_malloc(std::size_t size)
 }
 void *__wrap_calloc(std::size_t n, std::size_t size)
 {
+    if (g_callocs_before_failure == 0) {
+        g_callocs_before_failure = -1;
+        return nullptr;
+    }
+    if (g_callocs_before_failure > 0) --g_callocs_before_failure;
     if (g_counting) ++g_counts.mallocs;
     return __real_calloc(n, size);
 }
@@ -110,5 +116,7 @@ const Counts &Window::counts() const
 }
 
 void fail_next_array_new() { g_fail_array = true; }
+
+void fail_calloc_after(long n) { g_callocs_before_failure = n; }
 
 } // namespace alloc_counter

@@ -31,6 +31,10 @@ public:
 /* The next operator new[] throws std::bad_alloc. */
 void fail_next_array_new();
 
+/* The calloc after the next n callocs of our code returns NULL (the
+ * string allocator's calloc among them); n < 0 withdraws it. */
+void fail_calloc_after(long n);
+
 } // namespace alloc_counter
 
 #endif

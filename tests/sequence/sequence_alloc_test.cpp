@@ -4,6 +4,7 @@
 // be had.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -95,6 +96,42 @@ TEST(SequenceAllocation, AFailedArrayAllocationIsReportedAndKeepsTheOldBuffer)
     EXPECT_EQ(s.length(), 2);
     EXPECT_EQ(route_of(s[1]), "s1");
     EXPECT_EQ(log.entries(), (std::vector<LogEntry>{err("AccidentSeq_set_maximum", "!malloc 3200 bytes\n")}));
+}
+
+// A record that cannot be made whole while the maximum changes (one of the
+// new records' strings cannot be allocated, or a kept record cannot be
+// copied) fails the change: FALSE, and the sequence as it was. The
+// sanitizer build shows that nothing of the new array is left behind.
+TEST(SequenceAllocation, ARecordThatCannotBeMadeFailsTheChangeAndKeepsTheSequence)
+{
+    const int strings_of_new_array = 4 * 3;
+    for (int k = 0; k < strings_of_new_array; ++k) {
+        SCOPED_TRACE("string allocation " + std::to_string(k) + " fails");
+        AccidentSeq s(2);
+        fill(s, 2);
+        const Accident *old = s.get_contiguous_buffer();
+        alloc_counter::fail_calloc_after(k);
+        EXPECT_FALSE(s.maximum(4));
+        alloc_counter::fail_calloc_after(-1);
+        EXPECT_EQ(s.get_contiguous_buffer(), old);
+        EXPECT_EQ(s.maximum(), 2);
+        EXPECT_EQ(s.length(), 2);
+        EXPECT_EQ(route_of(s[0]), "s0");
+        EXPECT_EQ(route_of(s[1]), "s1");
+    }
+    // A kept record whose route fills its buffer without a zero cannot be
+    // copied.
+    AccidentSeq s(2);
+    fill(s, 2);
+    std::memset(s[1].route, 'x', 256);
+    const Accident *old = s.get_contiguous_buffer();
+    EXPECT_FALSE(s.maximum(4));
+    EXPECT_EQ(s.get_contiguous_buffer(), old);
+    EXPECT_EQ(s.maximum(), 2);
+    EXPECT_EQ(s.length(), 2);
+    EXPECT_EQ(route_of(s[0]), "s0");
+    s[1].route[0] = '\0';
+    EXPECT_TRUE(s.maximum(4));
 }
 
 } // namespace

@@ -166,6 +166,21 @@ TYPED_TEST_P(RecordCodec, EncodingRefusesWhatCannotBeWritten)
         string_at(example.r, m) = own;
     }
 
+    // A string buffer filled to its 256 bytes with no zero: sized as the
+    // encoder bounds it, like the string of 256 characters, and refused,
+    // without a read past the buffer.
+    std::vector<char> unterminated(256, 'z');
+    for (const Member &m : C::members()) {
+        if (!m.is_string) continue;
+        char *const own = string_at(example.r, m);
+        string_at(example.r, m) = &s256[0];
+        const unsigned int size_256 = C::size(nullptr, TRUE, 1, 0, &example.r);
+        string_at(example.r, m) = unterminated.data();
+        EXPECT_EQ(C::size(nullptr, TRUE, 1, 0, &example.r), size_256) << m.name;
+        EXPECT_TRUE(this->encode(example.r, 1).empty()) << m.name;
+        string_at(example.r, m) = own;
+    }
+
     // Every buffer shorter than the encoding fails.
     for (std::size_t len = 0; len < C::example_le().size(); ++len) {
         Bytes small(len);

@@ -156,7 +156,24 @@ TYPED_TEST_P(RecordPlugin, EndpointAttachSizesWritersOnly)
     REDABuffer buffer{};
     ASSERT_TRUE(PRESTypePluginDefaultEndpointData_getBuffer(w, &buffer, 1, nullptr));
     EXPECT_EQ(buffer.length, (int)C::kMaxBody + 4);
+    char *const full_block = buffer.pointer;
     PRESTypePluginDefaultEndpointData_returnBuffer(w, &buffer, 1);
+    // Recycled blocks go out with their own lengths: the full one for a
+    // request of one byte (the size of identifier 4), and a one-byte block
+    // never for a full-size request. Each length is written over whole.
+    REDABuffer big{}, small{}, refill{};
+    ASSERT_TRUE(PRESTypePluginDefaultEndpointData_getBuffer(w, &big, 4, nullptr));
+    EXPECT_EQ(big.pointer, full_block);
+    EXPECT_EQ(big.length, (int)C::kMaxBody + 4);
+    ASSERT_TRUE(PRESTypePluginDefaultEndpointData_getBuffer(w, &small, 4, nullptr));
+    EXPECT_EQ(small.length, 1);
+    std::memset(small.pointer, 0, (std::size_t)small.length);
+    PRESTypePluginDefaultEndpointData_returnBuffer(w, &small, 4);
+    ASSERT_TRUE(PRESTypePluginDefaultEndpointData_getBuffer(w, &refill, 1, nullptr));
+    EXPECT_EQ(refill.length, (int)C::kMaxBody + 4);
+    std::memset(refill.pointer, 0, (std::size_t)refill.length);
+    PRESTypePluginDefaultEndpointData_returnBuffer(w, &refill, 1);
+    PRESTypePluginDefaultEndpointData_returnBuffer(w, &big, 4);
 
     // The reader's pool makes initialised records; one that goes back keeps
     // its strings and comes out again for reuse.

@@ -154,8 +154,10 @@ unsigned int codec_max_size(const RecordDesc &d, RTIBool include_encapsulation,
 unsigned int codec_min_size(const RecordDesc &d, RTIBool include_encapsulation,
                             RTIEncapsulationId encapsulation_id, unsigned int current_alignment);
 
-/* Exact size of this sample's encoding; gaps count from the endpoint data's
- * base alignment (a local one at current_alignment when NULL). */
+/* Exact size of this sample's encoding, each string bounded as the encoder
+ * bounds it; gaps count from 0 after a header, else from the endpoint data's
+ * base alignment (current_alignment when NULL). Reads the endpoint data only,
+ * so concurrent calls on one endpoint are safe. */
 unsigned int codec_size(const RecordDesc &d, PRESTypePluginEndpointData endpoint_data,
                         RTIBool include_encapsulation, RTIEncapsulationId encapsulation_id,
                         unsigned int current_alignment, const void *sample);
