@@ -38,7 +38,9 @@
  * (BAD_PARAMETER otherwise, also for NULL).
  *
  * The layer carries keyless types only; the instance operations take the
- * handles that the sample infos carry. */
+ * handles that the sample infos carry. Fast DDS gives the one instance of a
+ * keyless type the nil handle: the instance forms answer BAD_PARAMETER for
+ * it, and the next-instance forms after it deliver that instance. */
 #ifndef VT_DDS_SUBSCRIPTION_H
 #define VT_DDS_SUBSCRIPTION_H
 

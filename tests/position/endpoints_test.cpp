@@ -19,6 +19,8 @@ using vt_test::LogCapture;
 
 // Domains 140-159 belong to these tests (tests/DOMAINS.md).
 enum : DDS_DomainId_t { kLoanDomain = 140, kCopyDomain = 141, kNarrowDomain = 142, kStaticsDomain = 143 };
+// And domain 58 of the range 40-59.
+enum : DDS_DomainId_t { kConditionDomain = 58 };
 
 const char *const kTopic = "PT/POS";
 
@@ -154,6 +156,36 @@ TEST_F(PositionLink, TakeLendsTheSamplesAndReturnLoanGivesThemBack)
     // Everything was taken.
     EXPECT_EQ(DDS_RETCODE_NO_DATA, take(data, infos, DDS_LENGTH_UNLIMITED));
     EXPECT_EQ(data.length(), 0);
+}
+
+// Under a condition the copies step through the PositionSeq by its own
+// element size, as plain reads do.
+TEST_F(PositionLink, ConditionReadsCopyCompleteSamplesOfTheConditionsMasks)
+{
+    open(kConditionDomain);
+    if (HasFatalFailure()) return;
+    write_burst();
+    if (HasFatalFailure()) return;
+
+    PositionSeq first(2);
+    DDS_SampleInfoSeq first_infos(2);
+    ASSERT_EQ(DDS_RETCODE_OK, reader->read(first, first_infos, 2, DDS_ANY_SAMPLE_STATE, DDS_ANY_VIEW_STATE,
+                                           DDS_ANY_INSTANCE_STATE));
+    DDSReadCondition *unread =
+        reader->create_readcondition(DDS_NOT_READ_SAMPLE_STATE, DDS_ANY_VIEW_STATE, DDS_ANY_INSTANCE_STATE);
+    ASSERT_NE(unread, nullptr);
+    PositionSeq data(kSamples + 1);
+    DDS_SampleInfoSeq infos(kSamples + 1);
+    ASSERT_EQ(DDS_RETCODE_OK, reader->take_w_condition(data, infos, DDS_LENGTH_UNLIMITED, unread));
+    ASSERT_EQ(data.length(), kSamples - 2);
+    for (int i = 0; i < kSamples - 2; ++i) {
+        SCOPED_TRACE(testing::Message() << "sample " << i + 2);
+        OwnedPosition want;
+        fill_sample(want.p, i + 2);
+        expect_same_position(want.p, data[i]);
+    }
+    EXPECT_EQ(DDS_RETCODE_NO_DATA, reader->take_w_condition(data, infos, DDS_LENGTH_UNLIMITED, unread));
+    EXPECT_EQ(DDS_RETCODE_OK, reader->delete_readcondition(unread));
 }
 
 TEST_F(PositionLink, TakeCopiesCompleteSamplesIntoASequenceWithRoom)
