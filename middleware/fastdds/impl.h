@@ -258,13 +258,13 @@ public:
     DDS_ReturnCode_t read_or_take_args(DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount,
                                        DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen, DDS_Long dataSeqMaxLen,
                                        DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer,
-                                       DDS_Long dataSize, DDS_Long max_samples, const vt_fastdds::ReadArgs &args);
+                                       DDS_Long dataSize, DDS_Long max_samples, vt_fastdds::ReadArgs args);
     DDS_ReturnCode_t read_or_take_next_instance(DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount,
                                                 DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen,
                                                 DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership,
                                                 void *dataSeqContiguousBuffer, DDS_Long dataSize,
                                                 DDS_Long max_samples, const fdds::InstanceHandle_t &previous,
-                                                const vt_fastdds::ReadArgs &args);
+                                                vt_fastdds::ReadArgs args);
     DDS_ReturnCode_t read_or_take_next_sample(void *received_data, DDS_SampleInfo &sample_info, bool take);
     DDS_ReturnCode_t return_loan(void **dataArray, DDS_Long dataCount, DDS_SampleInfoSeq &info_seq);
     bool has_loans();
@@ -280,6 +280,9 @@ public:
     // This reader's Fast DDS condition behind `condition`; NULL (logged) for
     // NULL or a condition of another reader.
     fdds::ReadCondition *condition_of(DDSReadCondition *condition, const char *context);
+    // Finds the condition that args' masks come from and takes its masks;
+    // false (logged) when it is not this reader's.
+    bool resolve(vt_fastdds::ReadArgs &args);
 
     // Samples one Fast DDS read hands out at most, for a reader whose
     // history has no bound. Fast DDS reserves (without touching) 16 bytes

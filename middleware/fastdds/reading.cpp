@@ -22,8 +22,10 @@ struct ReadArgs {
     DDS_ViewStateMask view_states;
     DDS_InstanceStateMask instance_states;
     bool take;
-    fdds::ReadCondition *condition;         // the masks' condition, or NULL
     const fdds::InstanceHandle_t *instance; // only this instance, or NULL
+    bool conditioned;                       // the masks come from `of`
+    DDSReadCondition *of;
+    fdds::ReadCondition *condition;         // of's Fast DDS condition, once found
 };
 
 } // namespace vt_fastdds
@@ -44,13 +46,6 @@ const std::size_t SPARE_LOANS = 8;
 
 // Refused samples remembered for reads that meet them again.
 const std::size_t REMEMBERED_REFUSALS = 4096;
-
-ReadArgs condition_args(fdds::DataReader *reader, fdds::ReadCondition *condition, bool take,
-                        const fdds::InstanceHandle_t *instance)
-{
-    return {reader, condition->get_sample_state_mask(), condition->get_view_state_mask(),
-            condition->get_instance_state_mask(), take, condition, instance};
-}
 
 // Asking again after a read delivered samples would repeat them, unless it
 // asks for samples not read before only; a take can always ask again.
@@ -396,12 +391,24 @@ const char *const CONDITION_CONTEXT = "DDSDataReader::read_or_take_w_condition";
 
 } // namespace
 
+bool DDSDataReader_impl::resolve(ReadArgs &a)
+{
+    if (!a.conditioned) return true;
+    a.condition = condition_of(a.of, CONDITION_CONTEXT);
+    if (!a.condition) return false;
+    a.sample_states = a.condition->get_sample_state_mask();
+    a.view_states = a.condition->get_view_state_mask();
+    a.instance_states = a.condition->get_instance_state_mask();
+    return true;
+}
+
 DDS_ReturnCode_t DDSDataReader_impl::read_or_take_args(DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount,
                                                        DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen,
                                                        DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership,
                                                        void *dataSeqContiguousBuffer, DDS_Long dataSize,
-                                                       DDS_Long max_samples, const ReadArgs &a)
+                                                       DDS_Long max_samples, ReadArgs a)
 {
+    if (!resolve(a)) return DDS_RETCODE_BAD_PARAMETER;
     const FastRead call = [&a](fdds::LoanableCollection &data, fdds::SampleInfoSeq &infos, int32_t max,
                                bool again) { return fast_read(a, data, infos, max, again); };
     return read_or_take(isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen, dataSeqHasOwnership,
@@ -414,7 +421,7 @@ DDS_ReturnCode_t DDSDataReader::read_or_take_untypedI(
     DDS_Long max_samples, DDS_SampleStateMask sample_states, DDS_ViewStateMask view_states,
     DDS_InstanceStateMask instance_states, DDS_Boolean take)
 {
-    const ReadArgs a{_impl->fast, sample_states, view_states, instance_states, take != 0, nullptr, nullptr};
+    const ReadArgs a{_impl->fast, sample_states, view_states, instance_states, take != 0, nullptr, false, nullptr, nullptr};
     return _impl->read_or_take_args(isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
                                     dataSeqHasOwnership, dataSeqContiguousBuffer, dataSize, max_samples, a);
 }
@@ -424,9 +431,7 @@ DDS_ReturnCode_t DDSDataReader::read_or_take_w_condition_untypedI(
     DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer, DDS_Long dataSize,
     DDS_Long max_samples, DDSReadCondition *condition, DDS_Boolean take)
 {
-    fdds::ReadCondition *fast_condition = _impl->condition_of(condition, CONDITION_CONTEXT);
-    if (!fast_condition) return DDS_RETCODE_BAD_PARAMETER;
-    const ReadArgs a = condition_args(_impl->fast, fast_condition, take != 0, nullptr);
+    const ReadArgs a{_impl->fast, 0, 0, 0, take != 0, nullptr, true, condition, nullptr};
     return _impl->read_or_take_args(isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
                                     dataSeqHasOwnership, dataSeqContiguousBuffer, dataSize, max_samples, a);
 }
@@ -444,7 +449,7 @@ DDS_ReturnCode_t DDSDataReader::read_or_take_instance_untypedI(
     DDS_ViewStateMask view_states, DDS_InstanceStateMask instance_states, DDS_Boolean take)
 {
     const fdds::InstanceHandle_t handle = vt_fastdds::to_fast(a_handle);
-    const ReadArgs a{_impl->fast, sample_states, view_states, instance_states, take != 0, nullptr, &handle};
+    const ReadArgs a{_impl->fast, sample_states, view_states, instance_states, take != 0, &handle, false, nullptr, nullptr};
     return _impl->read_or_take_args(isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
                                     dataSeqHasOwnership, dataSeqContiguousBuffer, dataSize, max_samples, a);
 }
@@ -457,10 +462,8 @@ DDS_ReturnCode_t DDSDataReader::read_or_take_instance_w_condition_untypedI(
     DDS_Long max_samples, const DDS_InstanceHandle_t &previous_handle, DDSReadCondition *condition,
     DDS_Boolean take)
 {
-    fdds::ReadCondition *fast_condition = _impl->condition_of(condition, CONDITION_CONTEXT);
-    if (!fast_condition) return DDS_RETCODE_BAD_PARAMETER;
     const fdds::InstanceHandle_t handle = vt_fastdds::to_fast(previous_handle);
-    const ReadArgs a = condition_args(_impl->fast, fast_condition, take != 0, &handle);
+    const ReadArgs a{_impl->fast, 0, 0, 0, take != 0, &handle, true, condition, nullptr};
     return _impl->read_or_take_args(isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
                                     dataSeqHasOwnership, dataSeqContiguousBuffer, dataSize, max_samples, a);
 }
@@ -471,7 +474,7 @@ DDS_ReturnCode_t DDSDataReader::read_or_take_next_instance_untypedI(
     DDS_Long max_samples, const DDS_InstanceHandle_t &previous_handle, DDS_SampleStateMask sample_states,
     DDS_ViewStateMask view_states, DDS_InstanceStateMask instance_states, DDS_Boolean take)
 {
-    const ReadArgs a{_impl->fast, sample_states, view_states, instance_states, take != 0, nullptr, nullptr};
+    const ReadArgs a{_impl->fast, sample_states, view_states, instance_states, take != 0, nullptr, false, nullptr, nullptr};
     return _impl->read_or_take_next_instance(isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
                                              dataSeqHasOwnership, dataSeqContiguousBuffer, dataSize, max_samples,
                                              vt_fastdds::to_fast(previous_handle), a);
@@ -483,9 +486,7 @@ DDS_ReturnCode_t DDSDataReader::read_or_take_next_instance_w_condition_untypedI(
     DDS_Long max_samples, const DDS_InstanceHandle_t &previous_handle, DDSReadCondition *condition,
     DDS_Boolean take)
 {
-    fdds::ReadCondition *fast_condition = _impl->condition_of(condition, CONDITION_CONTEXT);
-    if (!fast_condition) return DDS_RETCODE_BAD_PARAMETER;
-    const ReadArgs a = condition_args(_impl->fast, fast_condition, take != 0, nullptr);
+    const ReadArgs a{_impl->fast, 0, 0, 0, take != 0, nullptr, true, condition, nullptr};
     return _impl->read_or_take_next_instance(isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
                                              dataSeqHasOwnership, dataSeqContiguousBuffer, dataSize, max_samples,
                                              vt_fastdds::to_fast(previous_handle), a);
@@ -494,8 +495,9 @@ DDS_ReturnCode_t DDSDataReader::read_or_take_next_instance_w_condition_untypedI(
 DDS_ReturnCode_t DDSDataReader_impl::read_or_take_next_instance(
     DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen,
     DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer, DDS_Long dataSize,
-    DDS_Long max_samples, const fdds::InstanceHandle_t &previous, const ReadArgs &a)
+    DDS_Long max_samples, const fdds::InstanceHandle_t &previous, ReadArgs a)
 {
+    if (!resolve(a)) return DDS_RETCODE_BAD_PARAMETER;
     const FastRead call = [&a, &previous](fdds::LoanableCollection &data, fdds::SampleInfoSeq &infos, int32_t max,
                                           bool) {
         if (a.condition)

@@ -126,6 +126,19 @@ struct PositionLink : vt_test::LoopbackTest {
         }
     }
 
+    // data holds samples first .. first + count - 1 of the burst, complete.
+    void expect_samples(const PositionSeq &data, const DDS_SampleInfoSeq &infos, int first, int count)
+    {
+        ASSERT_EQ(data.length(), count);
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(testing::Message() << "sample " << first + i);
+            OwnedPosition want;
+            fill_sample(want.p, first + i);
+            expect_same_position(want.p, data[i]);
+            EXPECT_TRUE(infos[i].valid_data);
+        }
+    }
+
     DDS_ReturnCode_t take(PositionSeq &data, DDS_SampleInfoSeq &infos, DDS_Long max_samples)
     {
         return reader->take(data, infos, max_samples, DDS_ANY_SAMPLE_STATE, DDS_ANY_VIEW_STATE,
@@ -177,13 +190,7 @@ TEST_F(PositionLink, ConditionReadsCopyCompleteSamplesOfTheConditionsMasks)
     PositionSeq data(kSamples + 1);
     DDS_SampleInfoSeq infos(kSamples + 1);
     ASSERT_EQ(DDS_RETCODE_OK, reader->take_w_condition(data, infos, DDS_LENGTH_UNLIMITED, unread));
-    ASSERT_EQ(data.length(), kSamples - 2);
-    for (int i = 0; i < kSamples - 2; ++i) {
-        SCOPED_TRACE(testing::Message() << "sample " << i + 2);
-        OwnedPosition want;
-        fill_sample(want.p, i + 2);
-        expect_same_position(want.p, data[i]);
-    }
+    expect_samples(data, infos, 2, kSamples - 2);
     EXPECT_EQ(DDS_RETCODE_NO_DATA, reader->take_w_condition(data, infos, DDS_LENGTH_UNLIMITED, unread));
     EXPECT_EQ(DDS_RETCODE_OK, reader->delete_readcondition(unread));
 }
@@ -222,14 +229,7 @@ TEST_F(PositionLink, TakeCopiesCompleteSamplesIntoASequenceWithRoom)
     ASSERT_EQ(DDS_RETCODE_OK, take(data, infos, kSamples + 2));
     EXPECT_TRUE(data.has_ownership());
     EXPECT_EQ(data.get_contiguous_bufferI(), buffer);
-    ASSERT_EQ(data.length(), kSamples - 2);
-    for (int i = 0; i < kSamples - 2; ++i) {
-        SCOPED_TRACE(testing::Message() << "sample " << i + 2);
-        OwnedPosition want;
-        fill_sample(want.p, i + 2);
-        expect_same_position(want.p, data[i]);
-        EXPECT_TRUE(infos[i].valid_data);
-    }
+    expect_samples(data, infos, 2, kSamples - 2);
 }
 
 using PositionNarrow = vt_test::LoopbackTest;
