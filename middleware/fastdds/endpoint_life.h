@@ -212,7 +212,6 @@ DDS_ReturnCode_t fetch_status(Get get, Status (*convert)(const FastStatus &), St
     return rc;
 }
 
-
 } // namespace vt_fastdds
 
 #endif

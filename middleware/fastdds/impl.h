@@ -285,8 +285,10 @@ public:
     bool resolve(vt_fastdds::ReadArgs &args);
 
     // Samples one Fast DDS read hands out at most, for a reader whose
-    // history has no bound. Fast DDS reserves (without touching) 16 bytes
-    // of address space per sample of this bound for each read under way.
+    // history has no bound. Fast DDS reserves 16 bytes of address space per
+    // sample of this bound for each of its loan slots (two from the start),
+    // touched only as far as reads fill them: 32 MiB, of which a read of n
+    // samples touches about 16 n bytes.
     static constexpr int32_t READ_BATCH_UNLIMITED = 1 << 20;
     int32_t per_read = 32;
 
