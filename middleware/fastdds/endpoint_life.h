@@ -14,6 +14,7 @@
 //   create_typed(type_support, untyped)      the object handed out
 //   may_delete(e)                            whether it may go now (logs
 //                                            when not)
+//   matched_status                           the status of its matches
 #ifndef VT_FASTDDS_ENDPOINT_LIFE_H
 #define VT_FASTDDS_ENDPOINT_LIFE_H
 
@@ -43,6 +44,20 @@ void release_typed(Impl &endpoint)
 {
     if (endpoint.handed_out != &endpoint.untyped) delete endpoint.handed_out;
     endpoint.handed_out = nullptr;
+}
+
+// Puts the endpoint's adapter on its Fast DDS endpoint for the listener's
+// statuses (none without a listener) and always for matched_status, whose
+// callbacks keep the matched handles; the listener hears of a match only
+// when its mask asks for it.
+template <class Impl, class Listener>
+DDS_ReturnCode_t install_adapter(Impl &endpoint, Listener *listener, DDS_StatusMask mask,
+                                 DDS_StatusMask matched_status)
+{
+    const DDS_StatusMask heard = listener ? mask : DDS_STATUS_MASK_NONE;
+    endpoint.listener_mask = heard;
+    endpoint.listener = listener;
+    return to_dds(endpoint.fast->set_listener(&endpoint.adapter, to_fast_mask(heard | matched_status)));
 }
 
 template <class Side>
@@ -86,11 +101,9 @@ typename Side::Facade *create_endpoint(typename Side::Container &container, DDST
     }
     // The listener goes in before the endpoint is enabled, so that it sees
     // every sample and status, and after the typed object exists, which it
-    // is given.
-    if (listener) {
-        endpoint->listener = listener;
-        endpoint->fast->set_listener(&endpoint->adapter, to_fast_mask(mask));
-    }
+    // is given. The adapter is there even without one, for the matched
+    // handles.
+    install_adapter(*endpoint, listener, mask, Side::matched_status);
     if (container.qos.entity_factory.autoenable_created_entities) {
         const DDS_ReturnCode_t rc = to_dds(endpoint->fast->enable());
         if (rc != DDS_RETCODE_OK) {
@@ -157,12 +170,11 @@ DDS_ReturnCode_t get_endpoint_qos(Impl &endpoint, Qos &qos)
 }
 
 template <class Impl, class Listener>
-DDS_ReturnCode_t set_endpoint_listener(Impl &endpoint, Listener *listener, DDS_StatusMask mask)
+DDS_ReturnCode_t set_endpoint_listener(Impl &endpoint, Listener *listener, DDS_StatusMask mask,
+                                       DDS_StatusMask matched_status)
 {
     std::lock_guard<EntityLock> hold(endpoint.entity_lock);
-    endpoint.listener = listener;
-    return to_dds(listener ? endpoint.fast->set_listener(&endpoint.adapter, to_fast_mask(mask))
-                           : endpoint.fast->set_listener(nullptr));
+    return install_adapter(endpoint, listener, mask, matched_status);
 }
 
 // TRUE when the topic type's plug-in carries the endpoint type name.
@@ -173,16 +185,21 @@ DDS_Boolean compare_endpoint_type(Impl &endpoint, const char *type_name)
     return type_name && endpoint_type_name && std::strcmp(type_name, endpoint_type_name) == 0;
 }
 
-// The handles that get(std::vector<InstanceHandle_t>&) gives, into `handles`.
-template <class Get>
-DDS_ReturnCode_t matched_handles(Get get, DDS_InstanceHandleSeq &handles)
+// Calls the endpoint's listener, if it has one, with the object handed out.
+template <class Impl, class Method, class... Status>
+void notify(Impl *endpoint, Method method, const Status &...status)
 {
-    std::vector<fdds::InstanceHandle_t> fast;
-    const DDS_ReturnCode_t rc = to_dds(get(fast));
-    if (rc != DDS_RETCODE_OK) return rc;
-    if (!handles.length((DDS_Long)fast.size())) return DDS_RETCODE_OUT_OF_RESOURCES;
-    for (std::size_t i = 0; i < fast.size(); ++i) handles[(DDS_Long)i] = to_dds(fast[i]);
-    return DDS_RETCODE_OK;
+    if (auto *listener = endpoint->listener.load()) (listener->*method)(endpoint->handed_out, status...);
+}
+
+// A matched-status callback: keeps the handle, then tells the listener when
+// its mask asks for the status.
+template <class Impl, class Method, class FastStatus, class Status>
+void matched_changed(Impl *endpoint, DDS_StatusMask status_bit, const fdds::InstanceHandle_t &handle,
+                     const FastStatus &info, Method method, const Status &status)
+{
+    endpoint->matched.change(handle, info.current_count_change);
+    if (endpoint->listener_mask.load() & status_bit) notify(endpoint, method, status);
 }
 
 // A status that get(FastStatus&) reads from Fast DDS, converted.
@@ -193,13 +210,6 @@ DDS_ReturnCode_t fetch_status(Get get, Status (*convert)(const FastStatus &), St
     const DDS_ReturnCode_t rc = to_dds(get(fast));
     if (rc == DDS_RETCODE_OK) status = convert(fast);
     return rc;
-}
-
-// Calls the endpoint's listener, if it has one, with the object handed out.
-template <class Impl, class Method, class... Status>
-void notify(Impl *endpoint, Method method, const Status &...status)
-{
-    if (auto *listener = endpoint->listener.load()) (listener->*method)(endpoint->handed_out, status...);
 }
 
 } // namespace vt_fastdds

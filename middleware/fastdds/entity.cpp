@@ -1,5 +1,5 @@
-// The operations every entity has, the entity lock, the default QoS records
-// and the layer's sleep.
+// The operations every entity has, its status condition, the entity lock,
+// the default QoS records and the layer's sleep.
 #include <chrono>
 #include <thread>
 
@@ -7,7 +7,7 @@
 #include "ndds_utility.h"
 
 DDS_ReturnCode_t DDSEntity::enable() { return get_impl_EntityI()->enable(); }
-DDSStatusCondition *DDSEntity::get_statuscondition() { return nullptr; }
+DDSStatusCondition *DDSEntity::get_statuscondition() { return get_impl_EntityI()->status_condition(); }
 DDS_StatusMask DDSEntity::get_status_changes() { return get_impl_EntityI()->status_changes(); }
 DDS_InstanceHandle_t DDSEntity::get_instance_handle() { return get_impl_EntityI()->instance_handle(); }
 
@@ -21,6 +21,23 @@ DDS_ReturnCode_t DDSEntity::unlock()
 {
     return get_impl_EntityI()->entity_lock.release() ? DDS_RETCODE_OK : DDS_RETCODE_PRECONDITION_NOT_MET;
 }
+
+DDS_Boolean DDSStatusCondition::get_trigger_value() { return _owner->fast_status_condition().get_trigger_value(); }
+
+DDS_StatusMask DDSStatusCondition::get_enabled_statuses() { return _enabled.load(); }
+
+// Fast DDS's condition starts with every status it knows enabled, as this
+// one starts with all.
+DDS_ReturnCode_t DDSStatusCondition::set_enabled_statuses(DDS_StatusMask mask)
+{
+    std::lock_guard<EntityLock> hold(_owner->entity_lock);
+    const DDS_ReturnCode_t rc =
+        vt_fastdds::to_dds(_owner->fast_status_condition().set_enabled_statuses(vt_fastdds::to_fast_mask(mask)));
+    if (rc == DDS_RETCODE_OK) _enabled = mask;
+    return rc;
+}
+
+DDSEntity *DDSStatusCondition::get_entity() { return _owner->entity(); }
 
 void EntityLock::lock()
 {

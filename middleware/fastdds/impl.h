@@ -14,12 +14,14 @@
 #ifndef VT_FASTDDS_IMPL_H
 #define VT_FASTDDS_IMPL_H
 
+#include <fastdds/dds/core/condition/StatusCondition.hpp>
 #include <fastdds/dds/domain/DomainParticipant.hpp>
 #include <fastdds/dds/publisher/DataWriter.hpp>
 #include <fastdds/dds/publisher/DataWriterListener.hpp>
 #include <fastdds/dds/publisher/Publisher.hpp>
 #include <fastdds/dds/subscriber/DataReader.hpp>
 #include <fastdds/dds/subscriber/DataReaderListener.hpp>
+#include <fastdds/dds/subscriber/ReadCondition.hpp>
 #include <fastdds/dds/subscriber/Subscriber.hpp>
 #include <fastdds/dds/topic/Topic.hpp>
 #include <fastdds/rtps/common/SampleIdentity.h>
@@ -37,6 +39,7 @@
 #include <vector>
 
 #include "convert.h"
+#include "dds_condition.h"
 #include "dds_domain.h"
 #include "dds_listener.h"
 #include "dds_publication.h"
@@ -69,7 +72,14 @@ public:
     virtual DDS_ReturnCode_t enable() = 0;
     virtual DDS_StatusMask status_changes() = 0;
     virtual DDS_InstanceHandle_t instance_handle() = 0;
+    virtual fdds::StatusCondition &fast_status_condition() = 0;
+    // The public object of the entity (for an endpoint, the one handed out).
+    virtual DDSEntity *entity() = 0;
+    DDSStatusCondition *status_condition() { return &status_condition_; }
     EntityLock entity_lock;
+
+private:
+    DDSStatusCondition status_condition_{this};
 };
 
 namespace vt_fastdds {
@@ -82,6 +92,7 @@ public:
     DDS_ReturnCode_t enable() override { return to_dds(fast->enable()); }
     DDS_StatusMask status_changes() override { return to_dds_mask(fast->get_status_changes()); }
     DDS_InstanceHandle_t instance_handle() override { return to_dds(fast->get_instance_handle()); }
+    fdds::StatusCondition &fast_status_condition() override { return fast->get_statuscondition(); }
     Fast *fast;
 };
 
@@ -148,13 +159,47 @@ struct Loan {
 };
 
 // One Fast DDS read or take into a lent sequence, with at most max samples.
-using FastRead = std::function<vt_fastdds::ReturnCode(fdds::LoanableCollection &, fdds::SampleInfoSeq &, int32_t max)>;
+// again: a later call of the same read or take, which must not deliver a
+// sample that an earlier call delivered.
+using FastRead = std::function<vt_fastdds::ReturnCode(fdds::LoanableCollection &, fdds::SampleInfoSeq &, int32_t max,
+                                                      bool again)>;
+
+// What a read or take asks Fast DDS for, besides the sequences (reading.cpp).
+struct ReadArgs;
+
+// The handles of the remote endpoints matched with one endpoint, kept from
+// Fast DDS's matched-status callbacks. Thread-safe.
+class MatchedEndpoints {
+public:
+    // A callback's last handle and change of the current count.
+    void change(const fdds::InstanceHandle_t &handle, int32_t current_count_change);
+    // The handles now matched, into `handles`; OUT_OF_RESOURCES when the
+    // sequence cannot hold them.
+    DDS_ReturnCode_t get(DDS_InstanceHandleSeq &handles);
+
+private:
+    std::mutex lock_;
+    std::vector<fdds::InstanceHandle_t> handles_;
+};
 
 } // namespace vt_fastdds
 
 class DDSDomainParticipant_impl;
 class DDSPublisher_impl;
 class DDSSubscriber_impl;
+class DDSDataReader_impl;
+
+// A read condition of a reader: Fast DDS's condition and the public object.
+class DDSReadCondition_impl {
+public:
+    DDSReadCondition_impl(DDSDataReader_impl *owner, fdds::ReadCondition *condition)
+        : facade(this), reader(owner), fast(condition)
+    {
+    }
+    DDSReadCondition facade;
+    DDSDataReader_impl *reader;
+    fdds::ReadCondition *fast;
+};
 
 class DDSTopic_impl : public vt_fastdds::FastEntity<fdds::Topic> {
 public:
@@ -162,6 +207,7 @@ public:
         : FastEntity(topic), facade(this), participant(owner), registration(registration)
     {
     }
+    DDSEntity *entity() override { return &facade; }
     DDSTopic facade;
     DDSDomainParticipant_impl *participant;
     vt_fastdds::TypeRegistration *registration;
@@ -175,6 +221,7 @@ public:
     {
     }
     DDSDataWriter *make_untyped() { return &untyped; }
+    DDSEntity *entity() override { return handed_out; }
 
     DDS_ReturnCode_t write(const void *sample, const DDS_InstanceHandle_t &handle, const DDS_Time_t *timestamp);
 
@@ -185,6 +232,8 @@ public:
     PRESTypePluginEndpointData endpoint_data = nullptr;
     vt_fastdds::WriterListenerAdapter adapter;
     std::atomic<DDSDataWriterListener *> listener{nullptr};
+    std::atomic<DDS_StatusMask> listener_mask{0};
+    vt_fastdds::MatchedEndpoints matched;  // the matched readers
 };
 
 class DDSDataReader_impl : public vt_fastdds::FastEntity<fdds::DataReader> {
@@ -194,6 +243,7 @@ public:
     {
     }
     ~DDSDataReader_impl() override;
+    DDSEntity *entity() override { return handed_out; }
 
     // Checks the caller's sequences, collects and decodes, then lends or
     // copies (see dds_subscription.h). may_loop: asking Fast DDS again (for
@@ -203,13 +253,43 @@ public:
                                   DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen, DDS_Long dataSeqMaxLen,
                                   DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer, DDS_Long dataSize,
                                   DDS_Long max_samples, bool take, bool may_loop, const vt_fastdds::FastRead &read);
+    // read_or_take with the Fast DDS call of `args`; the next-instance form
+    // makes one call only (a second could move on to another instance).
+    DDS_ReturnCode_t read_or_take_args(DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount,
+                                       DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen, DDS_Long dataSeqMaxLen,
+                                       DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer,
+                                       DDS_Long dataSize, DDS_Long max_samples, vt_fastdds::ReadArgs args);
+    DDS_ReturnCode_t read_or_take_next_instance(DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount,
+                                                DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen,
+                                                DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership,
+                                                void *dataSeqContiguousBuffer, DDS_Long dataSize,
+                                                DDS_Long max_samples, const fdds::InstanceHandle_t &previous,
+                                                vt_fastdds::ReadArgs args);
     DDS_ReturnCode_t read_or_take_next_sample(void *received_data, DDS_SampleInfo &sample_info, bool take);
     DDS_ReturnCode_t return_loan(void **dataArray, DDS_Long dataCount, DDS_SampleInfoSeq &info_seq);
     bool has_loans();
     void rejected_status(DDS_SampleRejectedStatus &status, bool consume);
 
-    // Samples one Fast DDS read hands out at most.
-    static constexpr int32_t READ_BATCH_UNLIMITED = 4096;
+    // Read conditions. The list changes under the participant's lock and
+    // its own; reads look conditions up under its own only.
+    DDSReadCondition *create_condition(const DDS_ReadConditionParams &params);
+    // BAD_PARAMETER for NULL or a condition of another reader.
+    DDS_ReturnCode_t delete_condition(DDSReadCondition *condition);
+    DDS_ReturnCode_t delete_conditions();
+    bool has_conditions();
+    // This reader's Fast DDS condition behind `condition`; NULL (logged) for
+    // NULL or a condition of another reader.
+    fdds::ReadCondition *condition_of(DDSReadCondition *condition, const char *context);
+    // Finds the condition that args' masks come from and takes its masks;
+    // false (logged) when it is not this reader's.
+    bool resolve(vt_fastdds::ReadArgs &args);
+
+    // Samples one Fast DDS read hands out at most, for a reader whose
+    // history has no bound. Fast DDS reserves 16 bytes of address space per
+    // sample of this bound for each of its loan slots (two from the start),
+    // touched only as far as reads fill them: 32 MiB, of which a read of n
+    // samples touches about 16 n bytes.
+    static constexpr int32_t READ_BATCH_UNLIMITED = 1 << 20;
     int32_t per_read = 32;
 
     DDSDataReader untyped;
@@ -219,6 +299,8 @@ public:
     PRESTypePluginEndpointData endpoint_data = nullptr;
     vt_fastdds::ReaderListenerAdapter adapter;
     std::atomic<DDSDataReaderListener *> listener{nullptr};
+    std::atomic<DDS_StatusMask> listener_mask{0};
+    vt_fastdds::MatchedEndpoints matched;  // the matched writers
 
 private:
     // Fills `work` with up to `limit` decoded samples (-1: all there are).
@@ -244,6 +326,9 @@ private:
     // Refused samples still in Fast DDS's cache, so that a read that meets
     // them again neither delivers nor counts them twice.
     std::set<eprosima::fastrtps::rtps::SampleIdentity> refused_in_cache_;
+
+    std::mutex conditions_lock_;
+    std::vector<std::unique_ptr<DDSReadCondition_impl>> conditions_;
 };
 
 class DDSPublisher_impl : public vt_fastdds::FastEntity<fdds::Publisher> {
@@ -252,6 +337,7 @@ public:
         : FastEntity(publisher), facade(this), participant(owner), qos(q)
     {
     }
+    DDSEntity *entity() override { return &facade; }
     DDSPublisher facade;
     DDSDomainParticipant_impl *participant;
     DDS_PublisherQos qos;
@@ -265,6 +351,7 @@ public:
         : FastEntity(subscriber), facade(this), participant(owner), qos(q)
     {
     }
+    DDSEntity *entity() override { return &facade; }
     DDSSubscriber facade;
     DDSDomainParticipant_impl *participant;
     DDS_SubscriberQos qos;
@@ -279,6 +366,7 @@ public:
     {
     }
     ~DDSDomainParticipant_impl() override;
+    DDSEntity *entity() override { return &facade; }
 
     bool empty();
     // Deletes one endpoint: Fast DDS's entity (waiting for its listener

@@ -36,6 +36,7 @@ struct WriterSide {
     static constexpr const char *name = "writer";
     static constexpr const char *typed_name = "typed writer";
     static constexpr const char *enable_name = "enable writer";
+    static constexpr DDS_StatusMask matched_status = DDS_PUBLICATION_MATCHED_STATUS;
 
     static std::vector<std::unique_ptr<Impl>> &endpoints(Container &c) { return c.writers; }
     static fdds::DataWriterQos default_qos(Container &c) { return c.fast->get_default_datawriter_qos(); }
@@ -139,8 +140,7 @@ DDS_ReturnCode_t DDSDataWriter::assert_liveliness() { return to_dds(_impl->fast-
 
 DDS_ReturnCode_t DDSDataWriter::get_matched_subscriptions(DDS_InstanceHandleSeq &subscription_handles)
 {
-    return vt_fastdds::matched_handles([this](auto &handles) { return _impl->fast->get_matched_subscriptions(handles); },
-                                       subscription_handles);
+    return _impl->matched.get(subscription_handles);
 }
 
 DDS_ReturnCode_t DDSDataWriter::get_matched_subscription_data(DDS_SubscriptionBuiltinTopicData &,
@@ -175,7 +175,7 @@ DDS_ReturnCode_t DDSDataWriter::get_qos(DDS_DataWriterQos &qos)
 
 DDS_ReturnCode_t DDSDataWriter::set_listener(DDSDataWriterListener *l, DDS_StatusMask mask)
 {
-    return vt_fastdds::set_endpoint_listener(*_impl, l, mask);
+    return vt_fastdds::set_endpoint_listener(*_impl, l, mask, WriterSide::matched_status);
 }
 
 DDSDataWriterListener *DDSDataWriter::get_listener() { return _impl->listener.load(); }
@@ -264,7 +264,8 @@ namespace vt_fastdds {
 
 void WriterListenerAdapter::on_publication_matched(fdds::DataWriter *, const fdds::PublicationMatchedStatus &info)
 {
-    notify(owner_, &DDSDataWriterListener::on_publication_matched, publication_matched(info));
+    matched_changed(owner_, DDS_PUBLICATION_MATCHED_STATUS, info.last_subscription_handle, info,
+                    &DDSDataWriterListener::on_publication_matched, publication_matched(info));
 }
 
 void WriterListenerAdapter::on_offered_deadline_missed(fdds::DataWriter *,

@@ -13,7 +13,25 @@
 #include "dds_log.h"
 #include "impl.h"
 
+namespace vt_fastdds {
+
+// What a read or take asks Fast DDS for, besides the sequences.
+struct ReadArgs {
+    fdds::DataReader *reader;
+    DDS_SampleStateMask sample_states;
+    DDS_ViewStateMask view_states;
+    DDS_InstanceStateMask instance_states;
+    bool take;
+    const fdds::InstanceHandle_t *instance; // only this instance, or NULL
+    bool conditioned;                       // the masks come from `of`
+    DDSReadCondition *of;
+    fdds::ReadCondition *condition;         // of's Fast DDS condition, once found
+};
+
+} // namespace vt_fastdds
+
 using vt_fastdds::FastRead;
+using vt_fastdds::ReadArgs;
 using vt_fastdds::Loan;
 using vt_fastdds::RawSample;
 using vt_fastdds::to_dds;
@@ -29,14 +47,29 @@ const std::size_t SPARE_LOANS = 8;
 // Refused samples remembered for reads that meet them again.
 const std::size_t REMEMBERED_REFUSALS = 4096;
 
-// What a read or take asks Fast DDS for, besides the sequences.
-struct ReadArgs {
-    fdds::DataReader *reader;
-    DDS_SampleStateMask sample_states;
-    DDS_ViewStateMask view_states;
-    DDS_InstanceStateMask instance_states;
-    bool take;
-};
+// Asking again after a read delivered samples would repeat them, unless it
+// asks for samples not read before only; a take can always ask again.
+bool may_ask_again(const ReadArgs &a) { return a.take || (a.sample_states & DDS_NOT_READ_SAMPLE_STATE) != 0; }
+
+// The Fast DDS call of a read or take of `a`. A later call of a read asks
+// only for samples not read before, so that it never meets those that an
+// earlier call delivered.
+vt_fastdds::ReturnCode fast_read(const ReadArgs &a, fdds::LoanableCollection &data, fdds::SampleInfoSeq &infos,
+                                 int32_t max, bool again)
+{
+    if (a.condition && !again && !a.instance)
+        return a.take ? a.reader->take_w_condition(data, infos, max, a.condition)
+                      : a.reader->read_w_condition(data, infos, max, a.condition);
+    const fdds::SampleStateMask samples =
+        (fdds::SampleStateMask)(again && !a.take ? a.sample_states & DDS_NOT_READ_SAMPLE_STATE : a.sample_states);
+    if (a.instance)
+        return a.take ? a.reader->take_instance(data, infos, max, *a.instance, samples, a.view_states,
+                                                a.instance_states)
+                      : a.reader->read_instance(data, infos, max, *a.instance, samples, a.view_states,
+                                                a.instance_states);
+    return a.take ? a.reader->take(data, infos, max, samples, a.view_states, a.instance_states)
+                  : a.reader->read(data, infos, max, samples, a.view_states, a.instance_states);
+}
 
 } // namespace
 
@@ -150,11 +183,11 @@ DDS_ReturnCode_t DDSDataReader_impl::collect(Loan &work, DDS_Long limit, bool ta
                                              const FastRead &read)
 {
     const PRESTypePlugin &plugin = topic->registration->plugin;
-    for (;;) {
+    for (bool again = false;; again = true) {
         fdds::LoanableSequence<RawSample> data;
         fdds::SampleInfoSeq infos;
         const int32_t ask = limit < 0 ? fdds::LENGTH_UNLIMITED : limit - (int32_t)work.samples.size();
-        const vt_fastdds::ReturnCode rc = read(data, infos, ask);
+        const vt_fastdds::ReturnCode rc = read(data, infos, ask, again);
         if (rc == vt_fastdds::ReturnCode::RETCODE_NO_DATA) return DDS_RETCODE_OK;
         if (rc != vt_fastdds::ReturnCode::RETCODE_OK) return to_dds(rc);
 
@@ -305,7 +338,8 @@ DDS_ReturnCode_t DDSDataReader_impl::read_or_take_next_sample(void *received_dat
     fdds::DataReader *reader = fast;
     // The next sample not read before: those read already stay behind, so
     // asking again after a refused one cannot repeat a sample.
-    const FastRead next = [reader, take](fdds::LoanableCollection &data, fdds::SampleInfoSeq &infos, int32_t max) {
+    const FastRead next = [reader, take](fdds::LoanableCollection &data, fdds::SampleInfoSeq &infos, int32_t max,
+                                         bool) {
         return take ? reader->take(data, infos, max, fdds::NOT_READ_SAMPLE_STATE)
                     : reader->read(data, infos, max, fdds::NOT_READ_SAMPLE_STATE);
     };
@@ -346,6 +380,40 @@ DDS_ReturnCode_t DDSDataReader_impl::return_loan(void **dataArray, DDS_Long data
 }
 
 // ------------------------------------------------- untyped reader entries
+//
+// Each form hands read_or_take the Fast DDS call that it makes. The
+// arguments stay in the entry's frame and the function object holds a
+// reference to them: small enough to be kept without a heap allocation.
+
+namespace {
+
+const char *const CONDITION_CONTEXT = "DDSDataReader::read_or_take_w_condition";
+
+} // namespace
+
+bool DDSDataReader_impl::resolve(ReadArgs &a)
+{
+    if (!a.conditioned) return true;
+    a.condition = condition_of(a.of, CONDITION_CONTEXT);
+    if (!a.condition) return false;
+    a.sample_states = a.condition->get_sample_state_mask();
+    a.view_states = a.condition->get_view_state_mask();
+    a.instance_states = a.condition->get_instance_state_mask();
+    return true;
+}
+
+DDS_ReturnCode_t DDSDataReader_impl::read_or_take_args(DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount,
+                                                       DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen,
+                                                       DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership,
+                                                       void *dataSeqContiguousBuffer, DDS_Long dataSize,
+                                                       DDS_Long max_samples, ReadArgs a)
+{
+    if (!resolve(a)) return DDS_RETCODE_BAD_PARAMETER;
+    const FastRead call = [&a](fdds::LoanableCollection &data, fdds::SampleInfoSeq &infos, int32_t max,
+                               bool again) { return fast_read(a, data, infos, max, again); };
+    return read_or_take(isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen, dataSeqHasOwnership,
+                        dataSeqContiguousBuffer, dataSize, max_samples, a.take, may_ask_again(a), call);
+}
 
 DDS_ReturnCode_t DDSDataReader::read_or_take_untypedI(
     DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen,
@@ -353,27 +421,19 @@ DDS_ReturnCode_t DDSDataReader::read_or_take_untypedI(
     DDS_Long max_samples, DDS_SampleStateMask sample_states, DDS_ViewStateMask view_states,
     DDS_InstanceStateMask instance_states, DDS_Boolean take)
 {
-    // The arguments stay in this frame and the function object holds a
-    // reference to them: small enough to be kept without a heap allocation.
-    const ReadArgs a{_impl->fast, sample_states, view_states, instance_states, take != 0};
-    const FastRead call = [&a](fdds::LoanableCollection &data, fdds::SampleInfoSeq &infos, int32_t max) {
-        return a.take ? a.reader->take(data, infos, max, a.sample_states, a.view_states, a.instance_states)
-                      : a.reader->read(data, infos, max, a.sample_states, a.view_states, a.instance_states);
-    };
-    // Taking again after refused samples cannot repeat one; neither can
-    // reading samples not read before.
-    const bool may_loop = take || sample_states == DDS_NOT_READ_SAMPLE_STATE;
-    return _impl->read_or_take(isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
-                               dataSeqHasOwnership, dataSeqContiguousBuffer, dataSize, max_samples, take, may_loop,
-                               call);
+    const ReadArgs a{_impl->fast, sample_states, view_states, instance_states, take != 0, nullptr, false, nullptr, nullptr};
+    return _impl->read_or_take_args(isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
+                                    dataSeqHasOwnership, dataSeqContiguousBuffer, dataSize, max_samples, a);
 }
 
-DDS_ReturnCode_t DDSDataReader::read_or_take_w_condition_untypedI(DDS_Boolean *, void ***, int *,
-                                                                  DDS_SampleInfoSeq &, DDS_Long, DDS_Long,
-                                                                  DDS_Boolean, void *, DDS_Long, DDS_Long,
-                                                                  DDSReadCondition *, DDS_Boolean)
+DDS_ReturnCode_t DDSDataReader::read_or_take_w_condition_untypedI(
+    DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen,
+    DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer, DDS_Long dataSize,
+    DDS_Long max_samples, DDSReadCondition *condition, DDS_Boolean take)
 {
-    return DDS_RETCODE_UNSUPPORTED;
+    const ReadArgs a{_impl->fast, 0, 0, 0, take != 0, nullptr, true, condition, nullptr};
+    return _impl->read_or_take_args(isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
+                                    dataSeqHasOwnership, dataSeqContiguousBuffer, dataSize, max_samples, a);
 }
 
 DDS_ReturnCode_t DDSDataReader::read_or_take_next_sample_untypedI(void *received_data, DDS_SampleInfo &sample_info,
@@ -388,27 +448,24 @@ DDS_ReturnCode_t DDSDataReader::read_or_take_instance_untypedI(
     DDS_Long max_samples, const DDS_InstanceHandle_t &a_handle, DDS_SampleStateMask sample_states,
     DDS_ViewStateMask view_states, DDS_InstanceStateMask instance_states, DDS_Boolean take)
 {
-    const ReadArgs a{_impl->fast, sample_states, view_states, instance_states, take != 0};
     const fdds::InstanceHandle_t handle = vt_fastdds::to_fast(a_handle);
-    const FastRead call = [&a, &handle](fdds::LoanableCollection &data, fdds::SampleInfoSeq &infos, int32_t max) {
-        return a.take ? a.reader->take_instance(data, infos, max, handle, a.sample_states, a.view_states,
-                                                a.instance_states)
-                      : a.reader->read_instance(data, infos, max, handle, a.sample_states, a.view_states,
-                                                a.instance_states);
-    };
-    const bool may_loop = take || sample_states == DDS_NOT_READ_SAMPLE_STATE;
-    return _impl->read_or_take(isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
-                               dataSeqHasOwnership, dataSeqContiguousBuffer, dataSize, max_samples, take, may_loop,
-                               call);
+    const ReadArgs a{_impl->fast, sample_states, view_states, instance_states, take != 0, &handle, false, nullptr, nullptr};
+    return _impl->read_or_take_args(isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
+                                    dataSeqHasOwnership, dataSeqContiguousBuffer, dataSize, max_samples, a);
 }
 
-DDS_ReturnCode_t DDSDataReader::read_or_take_instance_w_condition_untypedI(DDS_Boolean *, void ***, int *,
-                                                                           DDS_SampleInfoSeq &, DDS_Long, DDS_Long,
-                                                                           DDS_Boolean, void *, DDS_Long, DDS_Long,
-                                                                           const DDS_InstanceHandle_t &,
-                                                                           DDSReadCondition *, DDS_Boolean)
+// Fast DDS has no instance form with a condition: the instance form with
+// the condition's masks.
+DDS_ReturnCode_t DDSDataReader::read_or_take_instance_w_condition_untypedI(
+    DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen,
+    DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer, DDS_Long dataSize,
+    DDS_Long max_samples, const DDS_InstanceHandle_t &previous_handle, DDSReadCondition *condition,
+    DDS_Boolean take)
 {
-    return DDS_RETCODE_UNSUPPORTED;
+    const fdds::InstanceHandle_t handle = vt_fastdds::to_fast(previous_handle);
+    const ReadArgs a{_impl->fast, 0, 0, 0, take != 0, &handle, true, condition, nullptr};
+    return _impl->read_or_take_args(isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
+                                    dataSeqHasOwnership, dataSeqContiguousBuffer, dataSize, max_samples, a);
 }
 
 DDS_ReturnCode_t DDSDataReader::read_or_take_next_instance_untypedI(
@@ -417,25 +474,43 @@ DDS_ReturnCode_t DDSDataReader::read_or_take_next_instance_untypedI(
     DDS_Long max_samples, const DDS_InstanceHandle_t &previous_handle, DDS_SampleStateMask sample_states,
     DDS_ViewStateMask view_states, DDS_InstanceStateMask instance_states, DDS_Boolean take)
 {
-    const ReadArgs a{_impl->fast, sample_states, view_states, instance_states, take != 0};
-    const fdds::InstanceHandle_t handle = vt_fastdds::to_fast(previous_handle);
-    const FastRead call = [&a, &handle](fdds::LoanableCollection &data, fdds::SampleInfoSeq &infos, int32_t max) {
-        return a.take ? a.reader->take_next_instance(data, infos, max, handle, a.sample_states, a.view_states,
-                                                     a.instance_states)
-                      : a.reader->read_next_instance(data, infos, max, handle, a.sample_states, a.view_states,
-                                                     a.instance_states);
-    };
-    // Asking again could move on to the next instance: one call only.
-    return _impl->read_or_take(isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
-                               dataSeqHasOwnership, dataSeqContiguousBuffer, dataSize, max_samples, take, false,
-                               call);
+    const ReadArgs a{_impl->fast, sample_states, view_states, instance_states, take != 0, nullptr, false, nullptr, nullptr};
+    return _impl->read_or_take_next_instance(isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
+                                             dataSeqHasOwnership, dataSeqContiguousBuffer, dataSize, max_samples,
+                                             vt_fastdds::to_fast(previous_handle), a);
 }
 
 DDS_ReturnCode_t DDSDataReader::read_or_take_next_instance_w_condition_untypedI(
-    DDS_Boolean *, void ***, int *, DDS_SampleInfoSeq &, DDS_Long, DDS_Long, DDS_Boolean, void *, DDS_Long,
-    DDS_Long, const DDS_InstanceHandle_t &, DDSReadCondition *, DDS_Boolean)
+    DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen,
+    DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer, DDS_Long dataSize,
+    DDS_Long max_samples, const DDS_InstanceHandle_t &previous_handle, DDSReadCondition *condition,
+    DDS_Boolean take)
 {
-    return DDS_RETCODE_UNSUPPORTED;
+    const ReadArgs a{_impl->fast, 0, 0, 0, take != 0, nullptr, true, condition, nullptr};
+    return _impl->read_or_take_next_instance(isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
+                                             dataSeqHasOwnership, dataSeqContiguousBuffer, dataSize, max_samples,
+                                             vt_fastdds::to_fast(previous_handle), a);
+}
+
+DDS_ReturnCode_t DDSDataReader_impl::read_or_take_next_instance(
+    DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen,
+    DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer, DDS_Long dataSize,
+    DDS_Long max_samples, const fdds::InstanceHandle_t &previous, ReadArgs a)
+{
+    if (!resolve(a)) return DDS_RETCODE_BAD_PARAMETER;
+    const FastRead call = [&a, &previous](fdds::LoanableCollection &data, fdds::SampleInfoSeq &infos, int32_t max,
+                                          bool) {
+        if (a.condition)
+            return a.take ? a.reader->take_next_instance_w_condition(data, infos, max, previous, a.condition)
+                          : a.reader->read_next_instance_w_condition(data, infos, max, previous, a.condition);
+        return a.take ? a.reader->take_next_instance(data, infos, max, previous, a.sample_states, a.view_states,
+                                                     a.instance_states)
+                      : a.reader->read_next_instance(data, infos, max, previous, a.sample_states, a.view_states,
+                                                     a.instance_states);
+    };
+    // Asking again could move on to the next instance: one call only.
+    return read_or_take(isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen, dataSeqHasOwnership,
+                        dataSeqContiguousBuffer, dataSize, max_samples, a.take, false, call);
 }
 
 DDS_ReturnCode_t DDSDataReader::return_loan_untypedI(void **dataArray, DDS_Long dataCount,

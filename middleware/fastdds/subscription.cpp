@@ -28,6 +28,7 @@ struct ReaderSide {
     static constexpr const char *name = "reader";
     static constexpr const char *typed_name = "typed reader";
     static constexpr const char *enable_name = "enable reader";
+    static constexpr DDS_StatusMask matched_status = DDS_SUBSCRIPTION_MATCHED_STATUS;
 
     static std::vector<std::unique_ptr<Impl>> &endpoints(Container &c) { return c.readers; }
     static fdds::DataReaderQos default_qos(Container &c) { return c.fast->get_default_datareader_qos(); }
@@ -47,9 +48,10 @@ struct ReaderSide {
         return false;
     }
     // Fast DDS hands out at most max_samples_per_read samples per read and
-    // allocates for that many up front. A keyless reader holds at most its
-    // history depth (KEEP_LAST) or max_samples: one read then gets all;
-    // without a limit takes repeat, reads stop at READ_BATCH_UNLIMITED.
+    // reserves room for that many pointers for each read under way. A
+    // keyless reader holds at most its history depth (KEEP_LAST) or
+    // max_samples: one read then gets all; without a limit one read gets
+    // READ_BATCH_UNLIMITED, and reading on gets the samples not read before.
     static void prepare(Impl &reader, fdds::DataReaderQos &fast_qos)
     {
         reader.per_read = DDSDataReader_impl::READ_BATCH_UNLIMITED;
@@ -66,9 +68,12 @@ struct ReaderSide {
     }
     static bool may_delete(Impl &reader)
     {
-        if (!reader.has_loans()) return true;
+        const char *why = reader.has_loans()        ? "reader has samples on loan"
+                          : reader.has_conditions() ? "reader has read conditions"
+                                                    : nullptr;
+        if (!why) return true;
         DDSLog_emit(RTI_LOG_BIT_EXCEPTION, SUBSCRIPTION_LOG, "DDSSubscriber::delete_datareader",
-                    &RTI_LOG_ANY_FAILURE_s, "reader has samples on loan");
+                    &RTI_LOG_ANY_FAILURE_s, why);
         return false;
     }
 };
@@ -99,6 +104,9 @@ DDS_ReturnCode_t DDSSubscriber::delete_datareader(DDSDataReader *a_datareader)
 
 DDS_ReturnCode_t DDSDomainParticipant_impl::delete_reader(DDSSubscriber_impl *subscriber, DDSDataReader_impl *reader)
 {
+    // What the participant deletes goes with everything it contains.
+    const DDS_ReturnCode_t rc = reader->delete_conditions();
+    if (rc != DDS_RETCODE_OK) return rc;
     return vt_fastdds::remove_endpoint<ReaderSide>(*subscriber, reader);
 }
 
@@ -109,11 +117,15 @@ DDSDataReader::~DDSDataReader() {}
 
 DDSEntity_impl *DDSDataReader::get_impl_EntityI() { return _impl; }
 
-DDSReadCondition *DDSDataReader::create_readcondition(DDS_SampleStateMask, DDS_ViewStateMask, DDS_InstanceStateMask)
+DDSReadCondition *DDSDataReader::create_readcondition(DDS_SampleStateMask sample_states, DDS_ViewStateMask view_states,
+                                                      DDS_InstanceStateMask instance_states)
 {
-    return nullptr;
+    return _impl->create_condition({sample_states, view_states, instance_states});
 }
-DDSReadCondition *DDSDataReader::create_readcondition_w_params(DDS_ReadConditionParams &) { return nullptr; }
+DDSReadCondition *DDSDataReader::create_readcondition_w_params(DDS_ReadConditionParams &params)
+{
+    return _impl->create_condition(params);
+}
 DDSQueryCondition *DDSDataReader::create_querycondition(DDS_SampleStateMask, DDS_ViewStateMask,
                                                         DDS_InstanceStateMask, const char *, const DDS_StringSeq &)
 {
@@ -128,8 +140,11 @@ DDSIndexCondition *DDSDataReader::create_indexcondition(DDS_SampleStateMask, DDS
 DDS_ReturnCode_t DDSDataReader::create_correlation_index(const char *) { return DDS_RETCODE_UNSUPPORTED; }
 DDS_ReturnCode_t DDSDataReader::create_related_sample_identity_index(const char *) { return DDS_RETCODE_UNSUPPORTED; }
 DDS_ReturnCode_t DDSDataReader::delete_index(const char *) { return DDS_RETCODE_UNSUPPORTED; }
-DDS_ReturnCode_t DDSDataReader::delete_readcondition(DDSReadCondition *) { return DDS_RETCODE_UNSUPPORTED; }
-DDS_ReturnCode_t DDSDataReader::delete_contained_entities() { return DDS_RETCODE_OK; }
+DDS_ReturnCode_t DDSDataReader::delete_readcondition(DDSReadCondition *condition)
+{
+    return _impl->delete_condition(condition);
+}
+DDS_ReturnCode_t DDSDataReader::delete_contained_entities() { return _impl->delete_conditions(); }
 
 DDS_ReturnCode_t DDSDataReader::wait_for_historical_data(const DDS_Duration_t &max_wait)
 {
@@ -138,8 +153,7 @@ DDS_ReturnCode_t DDSDataReader::wait_for_historical_data(const DDS_Duration_t &m
 
 DDS_ReturnCode_t DDSDataReader::get_matched_publications(DDS_InstanceHandleSeq &publication_handles)
 {
-    return vt_fastdds::matched_handles([this](auto &handles) { return _impl->fast->get_matched_publications(handles); },
-                                       publication_handles);
+    return _impl->matched.get(publication_handles);
 }
 
 DDS_ReturnCode_t DDSDataReader::get_matched_publication_data(DDS_PublicationBuiltinTopicData &,
@@ -205,7 +219,7 @@ DDS_ReturnCode_t DDSDataReader::get_qos(DDS_DataReaderQos &qos)
 
 DDS_ReturnCode_t DDSDataReader::set_listener(DDSDataReaderListener *listener, DDS_StatusMask mask)
 {
-    return vt_fastdds::set_endpoint_listener(*_impl, listener, mask);
+    return vt_fastdds::set_endpoint_listener(*_impl, listener, mask, ReaderSide::matched_status);
 }
 
 DDSDataReaderListener *DDSDataReader::get_listener() { return _impl->listener.load(); }
@@ -214,6 +228,91 @@ DDS_Boolean DDSDataReader::compare_typeI(const char *type_name)
 {
     return vt_fastdds::compare_endpoint_type(*_impl, type_name);
 }
+
+// -------------------------------------------------------- read conditions
+
+DDSReadCondition *DDSDataReader_impl::create_condition(const DDS_ReadConditionParams &params)
+{
+    static const char *const context = "DDSDataReader::create_readcondition";
+    std::lock_guard<EntityLock> hold(subscriber->participant->entity_lock);
+    std::unique_ptr<DDSReadCondition_impl> condition(new (std::nothrow) DDSReadCondition_impl(this, nullptr));
+    bool listed = false;
+    if (condition) {
+        std::lock_guard<std::mutex> list(conditions_lock_);
+        try {
+            conditions_.reserve(conditions_.size() + 1);
+            listed = true;
+        } catch (const std::bad_alloc &) {
+        }
+    }
+    if (!listed) {
+        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, SUBSCRIPTION_LOG, context, &RTI_LOG_CREATION_FAILURE_s, "read condition");
+        return nullptr;
+    }
+    condition->fast = fast->create_readcondition((fdds::SampleStateMask)params.sample_states,
+                                                 (fdds::ViewStateMask)params.view_states,
+                                                 (fdds::InstanceStateMask)params.instance_states);
+    if (!condition->fast) {
+        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, SUBSCRIPTION_LOG, context, &RTI_LOG_CREATION_FAILURE_s, "read condition");
+        return nullptr;
+    }
+    std::lock_guard<std::mutex> list(conditions_lock_);
+    conditions_.push_back(std::move(condition));   // room reserved above
+    return &conditions_.back()->facade;
+}
+
+fdds::ReadCondition *DDSDataReader_impl::condition_of(DDSReadCondition *condition, const char *context)
+{
+    {
+        std::lock_guard<std::mutex> list(conditions_lock_);
+        for (const auto &mine : conditions_)
+            if (&mine->facade == condition) return mine->fast;
+    }
+    DDSLog_emit(RTI_LOG_BIT_EXCEPTION, SUBSCRIPTION_LOG, context, &DDS_LOG_BAD_PARAMETER_s,
+                condition ? "condition of another reader" : "condition");
+    return nullptr;
+}
+
+DDS_ReturnCode_t DDSDataReader_impl::delete_condition(DDSReadCondition *condition)
+{
+    std::lock_guard<EntityLock> hold(subscriber->participant->entity_lock);
+    fdds::ReadCondition *fast_condition = condition_of(condition, "DDSDataReader::delete_readcondition");
+    if (!fast_condition) return DDS_RETCODE_BAD_PARAMETER;
+    // Outside the list's lock: Fast DDS waits for reads under way.
+    const DDS_ReturnCode_t rc = to_dds(fast->delete_readcondition(fast_condition));
+    if (rc != DDS_RETCODE_OK) return rc;
+    std::lock_guard<std::mutex> list(conditions_lock_);
+    conditions_.erase(std::find_if(conditions_.begin(), conditions_.end(),
+                                   [condition](const auto &mine) { return &mine->facade == condition; }));
+    return DDS_RETCODE_OK;
+}
+
+DDS_ReturnCode_t DDSDataReader_impl::delete_conditions()
+{
+    std::lock_guard<EntityLock> hold(subscriber->participant->entity_lock);
+    for (;;) {
+        DDSReadCondition *last = nullptr;
+        {
+            std::lock_guard<std::mutex> list(conditions_lock_);
+            if (conditions_.empty()) return DDS_RETCODE_OK;
+            last = &conditions_.back()->facade;
+        }
+        const DDS_ReturnCode_t rc = delete_condition(last);
+        if (rc != DDS_RETCODE_OK) return rc;
+    }
+}
+
+bool DDSDataReader_impl::has_conditions()
+{
+    std::lock_guard<std::mutex> list(conditions_lock_);
+    return !conditions_.empty();
+}
+
+DDS_Boolean DDSReadCondition::get_trigger_value() { return _impl->fast->get_trigger_value(); }
+DDS_SampleStateMask DDSReadCondition::get_sample_state_mask() { return _impl->fast->get_sample_state_mask(); }
+DDS_ViewStateMask DDSReadCondition::get_view_state_mask() { return _impl->fast->get_view_state_mask(); }
+DDS_InstanceStateMask DDSReadCondition::get_instance_state_mask() { return _impl->fast->get_instance_state_mask(); }
+DDSDataReader *DDSReadCondition::get_datareader() { return _impl->reader->handed_out; }
 
 // ------------------------------------------------------- reader listener
 
@@ -226,7 +325,8 @@ void ReaderListenerAdapter::on_data_available(fdds::DataReader *)
 
 void ReaderListenerAdapter::on_subscription_matched(fdds::DataReader *, const fdds::SubscriptionMatchedStatus &info)
 {
-    notify(owner_, &DDSDataReaderListener::on_subscription_matched, subscription_matched(info));
+    matched_changed(owner_, DDS_SUBSCRIPTION_MATCHED_STATUS, info.last_publication_handle, info,
+                    &DDSDataReaderListener::on_subscription_matched, subscription_matched(info));
 }
 
 void ReaderListenerAdapter::on_requested_deadline_missed(fdds::DataReader *,

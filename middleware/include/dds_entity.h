@@ -8,7 +8,7 @@
 #include "dds_values.h"
 
 class DDSEntity_impl;        /* private to the layer */
-class DDSStatusCondition;    /* this layer has no wait-sets: never made */
+class DDSStatusCondition;    /* see dds_condition.h */
 
 class DDSEntity {
 public:
@@ -16,7 +16,7 @@ public:
 
     /* Enables an entity created disabled (see DDS_EntityFactoryQosPolicy). */
     virtual DDS_ReturnCode_t enable();
-    /* No wait-sets in this layer: NULL. */
+    /* The entity's one status condition: the same object at every call. */
     virtual DDSStatusCondition *get_statuscondition();
     /* The statuses changed since they were last read, as DDS_*_STATUS bits. */
     virtual DDS_StatusMask get_status_changes();

@@ -46,7 +46,8 @@ public:
     /* No service writers in this layer: UNSUPPORTED. */
     virtual DDS_ReturnCode_t get_service_request_accepted_status(DDS_ServiceRequestAcceptedStatus &status);
     virtual DDS_ReturnCode_t assert_liveliness();
-    /* The handles of the matched readers. */
+    /* Sets subscription_handles to the handles of the readers matched now
+     * (length 0 for none); OUT_OF_RESOURCES when it cannot hold them. */
     virtual DDS_ReturnCode_t get_matched_subscriptions(DDS_InstanceHandleSeq &subscription_handles);
     /* Descriptions of matched readers are not provided: UNSUPPORTED. */
     virtual DDS_ReturnCode_t get_matched_subscription_data(DDS_SubscriptionBuiltinTopicData &subscription_data,

@@ -26,14 +26,21 @@
  *   dataSize                         i * dataSize bytes from the start
  * NO_DATA when nothing is delivered (info_seq then has length 0).
  *
- * A take with DDS_LENGTH_UNLIMITED delivers every sample waiting. A read
- * of samples in any sample state delivers at most 4096 per call from a
- * reader that keeps all samples without a max_samples limit (Fast DDS hands
- * out a bounded batch per read, and reading again would repeat samples);
- * with a history depth or max_samples it delivers all.
+ * A take with DDS_LENGTH_UNLIMITED delivers every sample waiting, and so
+ * does a read: Fast DDS hands out a bounded batch per call (the history
+ * depth, max_samples, or 1048576 for a reader that keeps all samples
+ * without a max_samples limit), and the read goes on with the samples not
+ * read before. Only samples read by an earlier call beyond the first batch
+ * stay behind (more than 1048576 of them, on a reader without a limit).
+ *
+ * The _w_condition forms read or take the samples whose states are among
+ * the masks of the condition, which must be one of this reader's
+ * (BAD_PARAMETER otherwise, also for NULL).
  *
  * The layer carries keyless types only; the instance operations take the
- * handles that the sample infos carry. */
+ * handles that the sample infos carry. Fast DDS gives the one instance of a
+ * keyless type the nil handle: the instance forms answer BAD_PARAMETER for
+ * it, and the next-instance forms after it deliver that instance. */
 #ifndef VT_DDS_SUBSCRIPTION_H
 #define VT_DDS_SUBSCRIPTION_H
 
@@ -59,11 +66,13 @@ public:
 
     ~DDSDataReader() override;
 
-    /* Conditions and indexes are not provided by this layer: the creators
-     * return NULL, the others UNSUPPORTED. */
+    /* A new read condition of this reader with the three masks; NULL on
+     * failure. */
     virtual DDSReadCondition *create_readcondition(DDS_SampleStateMask sample_states, DDS_ViewStateMask view_states,
                                                    DDS_InstanceStateMask instance_states);
     virtual DDSReadCondition *create_readcondition_w_params(DDS_ReadConditionParams &params);
+    /* Query and index conditions and indexes are not provided: the creators
+     * return NULL, the others UNSUPPORTED. */
     virtual DDSQueryCondition *create_querycondition(DDS_SampleStateMask sample_states,
                                                      DDS_ViewStateMask view_states,
                                                      DDS_InstanceStateMask instance_states, const char *query,
@@ -76,12 +85,15 @@ public:
     virtual DDS_ReturnCode_t create_correlation_index(const char *index_name);
     virtual DDS_ReturnCode_t create_related_sample_identity_index(const char *index_name);
     virtual DDS_ReturnCode_t delete_index(const char *index_name);
+    /* Deletes one of this reader's read conditions; BAD_PARAMETER for NULL
+     * or a condition of another reader. */
     virtual DDS_ReturnCode_t delete_readcondition(DDSReadCondition *condition);
-    /* The reader contains no conditions: OK. */
+    /* Deletes the reader's read conditions; OK when none is left. */
     virtual DDS_ReturnCode_t delete_contained_entities();
     virtual DDS_ReturnCode_t wait_for_historical_data(const DDS_Duration_t &max_wait);
 
-    /* The handles of the matched writers. */
+    /* Sets publication_handles to the handles of the writers matched now
+     * (length 0 for none); OUT_OF_RESOURCES when it cannot hold them. */
     virtual DDS_ReturnCode_t get_matched_publications(DDS_InstanceHandleSeq &publication_handles);
     /* Descriptions of matched writers are not provided: UNSUPPORTED. */
     virtual DDS_ReturnCode_t get_matched_publication_data(DDS_PublicationBuiltinTopicData &publication_data,
@@ -116,7 +128,7 @@ public:
         void *dataSeqContiguousBuffer, DDS_Long dataSize, DDS_Long max_samples,
         DDS_SampleStateMask sample_states, DDS_ViewStateMask view_states, DDS_InstanceStateMask instance_states,
         DDS_Boolean take);
-    /* No conditions in this layer: UNSUPPORTED. */
+    /* The samples of the condition's masks. */
     virtual DDS_ReturnCode_t read_or_take_w_condition_untypedI(
         DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq,
         DDS_Long dataSeqLen, DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership,
@@ -131,7 +143,8 @@ public:
         void *dataSeqContiguousBuffer, DDS_Long dataSize, DDS_Long max_samples,
         const DDS_InstanceHandle_t &a_handle, DDS_SampleStateMask sample_states, DDS_ViewStateMask view_states,
         DDS_InstanceStateMask instance_states, DDS_Boolean take);
-    /* No conditions in this layer: UNSUPPORTED. */
+    /* The samples of the instance previous_handle with the condition's
+     * masks. */
     virtual DDS_ReturnCode_t read_or_take_instance_w_condition_untypedI(
         DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq,
         DDS_Long dataSeqLen, DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership,
@@ -143,7 +156,8 @@ public:
         void *dataSeqContiguousBuffer, DDS_Long dataSize, DDS_Long max_samples,
         const DDS_InstanceHandle_t &previous_handle, DDS_SampleStateMask sample_states,
         DDS_ViewStateMask view_states, DDS_InstanceStateMask instance_states, DDS_Boolean take);
-    /* No conditions in this layer: UNSUPPORTED. */
+    /* The samples of the instance after previous_handle with the
+     * condition's masks, from one Fast DDS call. */
     virtual DDS_ReturnCode_t read_or_take_next_instance_w_condition_untypedI(
         DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq,
         DDS_Long dataSeqLen, DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership,
@@ -181,8 +195,8 @@ public:
     virtual DDSDataReader *create_datareader(DDSTopicDescription *topic, const DDS_DataReaderQos &qos,
                                              DDSDataReaderListener *listener, DDS_StatusMask mask);
     /* Deletes the reader (and its typed object) after its listener calls
-     * have ended; PRECONDITION_NOT_MET while it has samples on loan,
-     * BAD_PARAMETER for one that is not this subscriber's. */
+     * have ended; PRECONDITION_NOT_MET while it has samples on loan or read
+     * conditions, BAD_PARAMETER for one that is not this subscriber's. */
     virtual DDS_ReturnCode_t delete_datareader(DDSDataReader *a_datareader);
     virtual DDSDomainParticipant *get_participant();
     virtual DDS_ReturnCode_t get_qos(DDS_SubscriberQos &qos);

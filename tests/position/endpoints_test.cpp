@@ -20,6 +20,8 @@ using vt_test::LogCapture;
 
 // Domains 140-159 belong to these tests (tests/DOMAINS.md).
 enum : DDS_DomainId_t { kLoanDomain = 140, kCopyDomain = 141, kNarrowDomain = 142, kStaticsDomain = 143 };
+// And domain 58 of the range 40-59.
+enum : DDS_DomainId_t { kConditionDomain = 58 };
 
 const char *const kTopic = "PT/POS";
 
@@ -125,6 +127,19 @@ struct PositionLink : vt_test::LoopbackTest {
         }
     }
 
+    // data holds samples first .. first + count - 1 of the burst, complete.
+    void expect_samples(const PositionSeq &data, const DDS_SampleInfoSeq &infos, int first, int count)
+    {
+        ASSERT_EQ(data.length(), count);
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(testing::Message() << "sample " << first + i);
+            OwnedPosition want;
+            fill_sample(want.p, first + i);
+            expect_same_position(want.p, data[i]);
+            EXPECT_TRUE(infos[i].valid_data);
+        }
+    }
+
     DDS_ReturnCode_t take(PositionSeq &data, DDS_SampleInfoSeq &infos, DDS_Long max_samples)
     {
         return reader->take(data, infos, max_samples, DDS_ANY_SAMPLE_STATE, DDS_ANY_VIEW_STATE,
@@ -155,6 +170,30 @@ TEST_F(PositionLink, TakeLendsTheSamplesAndReturnLoanGivesThemBack)
     // Everything was taken.
     EXPECT_EQ(DDS_RETCODE_NO_DATA, take(data, infos, DDS_LENGTH_UNLIMITED));
     EXPECT_EQ(data.length(), 0);
+}
+
+// Under a condition the copies step through the PositionSeq by its own
+// element size, as plain reads do.
+TEST_F(PositionLink, ConditionReadsCopyCompleteSamplesOfTheConditionsMasks)
+{
+    open(kConditionDomain);
+    if (HasFatalFailure()) return;
+    write_burst();
+    if (HasFatalFailure()) return;
+
+    PositionSeq first(2);
+    DDS_SampleInfoSeq first_infos(2);
+    ASSERT_EQ(DDS_RETCODE_OK, reader->read(first, first_infos, 2, DDS_ANY_SAMPLE_STATE, DDS_ANY_VIEW_STATE,
+                                           DDS_ANY_INSTANCE_STATE));
+    DDSReadCondition *unread =
+        reader->create_readcondition(DDS_NOT_READ_SAMPLE_STATE, DDS_ANY_VIEW_STATE, DDS_ANY_INSTANCE_STATE);
+    ASSERT_NE(unread, nullptr);
+    PositionSeq data(kSamples + 1);
+    DDS_SampleInfoSeq infos(kSamples + 1);
+    ASSERT_EQ(DDS_RETCODE_OK, reader->take_w_condition(data, infos, DDS_LENGTH_UNLIMITED, unread));
+    expect_samples(data, infos, 2, kSamples - 2);
+    EXPECT_EQ(DDS_RETCODE_NO_DATA, reader->take_w_condition(data, infos, DDS_LENGTH_UNLIMITED, unread));
+    EXPECT_EQ(DDS_RETCODE_OK, reader->delete_readcondition(unread));
 }
 
 TEST_F(PositionLink, TakeCopiesCompleteSamplesIntoASequenceWithRoom)
@@ -191,14 +230,7 @@ TEST_F(PositionLink, TakeCopiesCompleteSamplesIntoASequenceWithRoom)
     ASSERT_EQ(DDS_RETCODE_OK, take(data, infos, kSamples + 2));
     EXPECT_TRUE(data.has_ownership());
     EXPECT_EQ(data.get_contiguous_bufferI(), buffer);
-    ASSERT_EQ(data.length(), kSamples - 2);
-    for (int i = 0; i < kSamples - 2; ++i) {
-        SCOPED_TRACE(testing::Message() << "sample " << i + 2);
-        OwnedPosition want;
-        fill_sample(want.p, i + 2);
-        expect_same_position(want.p, data[i]);
-        EXPECT_TRUE(infos[i].valid_data);
-    }
+    expect_samples(data, infos, 2, kSamples - 2);
 }
 
 using PositionNarrow = vt_test::LoopbackTest;
