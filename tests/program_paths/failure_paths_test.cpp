@@ -90,12 +90,7 @@ Outcome run(Program program, const layer_faults::Plan &plan, int count)
     r.out = testing::internal::GetCapturedStdout();
     r.err = testing::internal::GetCapturedStderr();
     r.calls = layer_faults::calls();
-    // wreckwatch keeps its listener when the shutdown failed (a reader may
-    // still call it) or when the loop was broken off.
-    const bool reader_made = program == Program::wreckwatch && plan.fail != "create_participant" &&
-                             plan.fail != "create_subscriber" && plan.fail != "register_type" &&
-                             plan.fail != "create_topic" && plan.fail != "create_datareader";
-    layer_faults::clean_up(reader_made && (r.stopped || r.status != 0));
+    layer_faults::clean_up(r.stopped || r.status != 0);
     RTILog_setSink(nullptr, nullptr);
     return r;
 }

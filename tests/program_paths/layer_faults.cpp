@@ -21,7 +21,7 @@ Plan plan;
 std::vector<std::string> log;
 int periods = 0;
 std::set<DDSDomainParticipant *> participants;   // made and not yet deleted
-DDSDataReaderListener *reader_listener = nullptr; // handed to create_datareader
+DDSDataReaderListener *reader_listener = nullptr; // of the reader create_datareader made
 Accident *sample = nullptr;                       // made by create_data, not yet deleted
 
 // Writes the call down; true when the plan makes it fail.
@@ -69,14 +69,14 @@ void arm(const Plan &p)
 
 const std::vector<std::string> &calls() { return log; }
 
-void clean_up(bool listener_left)
+void clean_up(bool run_failed)
 {
     for (DDSDomainParticipant *participant : participants) {
         real_delete_contained(participant);
         real_delete_participant(DDSDomainParticipantFactory::get_instance(), participant);
     }
     participants.clear();
-    if (listener_left) delete reader_listener;
+    if (run_failed) delete reader_listener;
     reader_listener = nullptr;
     if (sample) WreckCodecSupport_destroy_data_w_params(sample, &DDS_TYPE_DEALLOCATION_PARAMS_DEFAULT);
     sample = nullptr;
@@ -156,12 +156,13 @@ DDSTopic *DDSDomainParticipant::create_topic(const char *topic_name, const char 
 DDSDataReader *DDSSubscriber::create_datareader(DDSTopicDescription *topic, const DDS_DataReaderQos &qos,
                                                 DDSDataReaderListener *listener, DDS_StatusMask mask)
 {
-    layer_faults::reader_listener = listener;
     if (enter("create_datareader")) return nullptr;
     static const auto fn = real<DDSDataReader *(*)(DDSSubscriber *, DDSTopicDescription *, const DDS_DataReaderQos &,
                                                    DDSDataReaderListener *, DDS_StatusMask)>(
         "_ZN13DDSSubscriber17create_datareaderEP19DDSTopicDescriptionRK17DDS_DataReaderQosP21DDSDataReaderListenerj");
-    return fn(this, topic, qos, listener, mask);
+    DDSDataReader *reader = fn(this, topic, qos, listener, mask);
+    if (reader) layer_faults::reader_listener = listener;
+    return reader;
 }
 
 DDSDataWriter *DDSPublisher::create_datawriter(DDSTopic *topic, const DDS_DataWriterQos &qos,

@@ -3,7 +3,7 @@
  * call; each writes down its name and then either fails as planned or hands
  * the call to the real layer (a shared library, so that these definitions
  * take the place of its own for every caller, its vtables included).
- * NDDSUtility::sleep never sleeps: it writes down the period. */
+ * NDDSUtility::sleep writes down the period and returns at once. */
 #ifndef VT_LAYER_FAULTS_H
 #define VT_LAYER_FAULTS_H
 
@@ -28,9 +28,10 @@ void arm(const Plan &plan);
  * "write <route>" for a write). */
 const std::vector<std::string> &calls();
 /* Deletes, through the real layer, what the run left behind: participants
- * with what they hold, a listener that the program kept or lost, the sample
- * of wreckfeed. */
-void clean_up(bool listener_left);
+ * with what they hold and wreckfeed's sample; with `run_failed` (a shutdown
+ * step failed, or the loop was broken off) also the listener of a reader
+ * that was made, which wreckwatch then keeps. */
+void clean_up(bool run_failed);
 
 } // namespace layer_faults
 
