@@ -1,18 +1,23 @@
 #!/usr/bin/env python3
 """Turns the raw output of one scripts/bench.sh run into one Markdown table:
 each figure beside its yardstick measured in the same run, the ratio, and
-the goal it is held against. Usage: report.py RESULTS_DIR ROUNDS"""
+the goal it is held against. Usage: report.py RESULTS_DIR ROUNDS COMMIT
+(COMMIT empty: the work tree had changes of its own, and no commit is named)."""
 import json
 import os
 import platform
 import re
 import statistics
-import subprocess
 import sys
 import time
 
 out_dir = sys.argv[1]
 rounds = sys.argv[2] if len(sys.argv) > 2 else "?"
+commit = sys.argv[3] if len(sys.argv) > 3 else ""
+# The yardsticks: Fast DDS set as our layer sets it (the goals are held
+# against it), and Fast DDS with its own defaults.
+LIKE_OURS = "raw Fast DDS, set as our layer"
+DEFAULTS = "raw Fast DDS, its defaults"
 rows = []  # (section, figure, value, yardstick, yardstick value, ratio, goal, verdict)
 
 
@@ -114,8 +119,15 @@ for transport, text in (("udp", "UDP"), ("shm", "UDP + SHM")):
         continue
     for stat, label, goal in (("median_us", "median", 1.1), ("p99_us", "99th pct", None)):
         value = {i: statistics.median(float(r[stat]) for r in runs) for i, runs in by_impl.items()}
-        row(f"3 round trip, {text}", f"{label}, ours", value.get("ours"), " µs", "raw Fast DDS, same QoS",
+        row(f"3 round trip, {text}", f"{label}, ours", value.get("ours"), " µs", LIKE_OURS,
             value.get("fastdds"), goal)
+        if "fastdds-defaults" in value:
+            row(f"3 round trip, {text}", f"{label}, ours", value.get("ours"), " µs", DEFAULTS,
+                value.get("fastdds-defaults"))
+    paired = [float(o["median_us"]) / float(f["median_us"]) for o, f in zip(by_impl["ours"], by_impl.get("fastdds", []))]
+    if paired:
+        noise.append(f"{text}: ratio of the medians ours / {LIKE_OURS} within each round "
+                     f"{min(paired):.2f}–{max(paired):.2f}x")
     for impl, runs in sorted(by_impl.items()):
         medians = [float(r["median_us"]) for r in runs]
         n = sum(int(r["n"]) for r in runs)
@@ -147,8 +159,14 @@ flow = {}
 for r in records("throughput.txt", "throughput"):
     flow.setdefault(r["impl"], []).append(float(r["per_second"]))
 if "ours" in flow:
-    row("4 throughput", "samples/s, ours", statistics.median(flow["ours"]), "", "raw Fast DDS, same QoS",
+    row("4 throughput", "samples/s, ours", statistics.median(flow["ours"]), "", LIKE_OURS,
         statistics.median(flow["fastdds"]) if "fastdds" in flow else None, 0.9, better="higher")
+    if "fastdds-defaults" in flow:
+        row("4 throughput", "samples/s, ours", statistics.median(flow["ours"]), "", DEFAULTS,
+            statistics.median(flow["fastdds-defaults"]), better="higher")
+    paired = [o / f for o, f in zip(flow["ours"], flow.get("fastdds", []))]
+    if paired:
+        noise.append(f"throughput: ratio ours / {LIKE_OURS} within each round {min(paired):.2f}–{max(paired):.2f}x")
     for impl, rates in sorted(flow.items()):
         noise.append(f"throughput {impl}: {len(rates)} runs, {min(rates):,.0f}–{max(rates):,.0f} samples/s")
 
@@ -166,18 +184,19 @@ if "wreckwatch" in listen and "fastdds" in listen:
     noise.append(f"subscribers: wreckwatch printed {len(received)} reports, the plain subscriber received "
                  f"{plain_received[0] if plain_received else '?'} (CPU time from /proc/PID/schedstat over {float(w['seconds']):.0f} s)")
 
-try:
-    commit = subprocess.run(["git", "rev-parse", "--short", "HEAD"], capture_output=True, text=True).stdout.strip()
-except OSError:
-    commit = "?"
 load = os.getloadavg()
+made_at = f"at commit {commit}" if commit else "on a work tree with uncommitted changes (no commit named)"
 
 print("# Benchmark results")
 print()
-print(f"Made by `scripts/bench.sh` on {time.strftime('%Y-%m-%d %H:%M')} at commit {commit} (plus the work tree), "
+print(f"Made by `scripts/bench.sh` on {time.strftime('%Y-%m-%d %H:%M')} {made_at}, "
       f"{os.cpu_count()} cores, {platform.machine()}, load average {load[0]:.1f} / {load[1]:.1f} / {load[2]:.1f} "
       f"at the end (the machine is shared: latency figures are noisy, see the spread below). "
-      f"Release build, loopback only. Ratio = figure / yardstick; the goal is on that ratio.")
+      f"Release build, loopback only. Ratio = figure / yardstick; the goal is on that ratio. "
+      f"\"{LIKE_OURS}\": the same QoS, and the Fast DDS settings that our layer changes changed alike "
+      "(writers heartbeat every 20 ms, no data sharing, which Fast DDS never uses for our layer's unbounded "
+      f"carrier type); \"{DEFAULTS}\": the same QoS, every other setting Fast DDS's default (3 s heartbeat, "
+      "data sharing automatic, so on for the bounded generated type).")
 print()
 print("| section | figure | value | yardstick | yardstick value | ratio | goal | |")
 print("|---|---|---|---|---|---|---|---|")
@@ -186,7 +205,8 @@ for r in rows:
 print()
 print("Codec times are the median CPU time of 5 repetitions of Google Benchmark; the floor copies the same bytes "
       "with memcpy and measures the strings with strlen, with no check at all. Round trips: "
-      f"{rounds} rounds of 10 000 round trips each (after 1 000 of warm-up), ours and raw Fast DDS taking turns; "
+      f"{rounds} rounds of 10 000 round trips each (after 1 000 of warm-up), ours and the two raw Fast DDS channels "
+      "taking turns; "
       "the value is the median over the rounds. Throughput: one reliable keep-all writer, one reader in another "
       f"process, {rounds} rounds of 200 000 samples.")
 print()

@@ -5,29 +5,13 @@
 
 #include "AccidentTypeSupport.h"
 #include "dds_cpp.h"
+#include "participant_shutdown.h"
 
 namespace {
 
 const char *const kTopicName = "R5190_vtrane: PT/ACC";
 
-// Deletes everything the participant holds, then the participant; goes on
-// after a failed step and reports -1 for it.
-int wreckfeed_shutdown(DDSDomainParticipant *participant)
-{
-    int status = 0;
-    if (!participant) return 0;
-    DDS_ReturnCode_t retcode = participant->delete_contained_entities();
-    if (retcode != DDS_RETCODE_OK) {
-        std::fprintf(stderr, "delete_contained_entities error %d\n", retcode);
-        status = -1;
-    }
-    retcode = DDSDomainParticipantFactory::get_instance()->delete_participant(participant);
-    if (retcode != DDS_RETCODE_OK) {
-        std::fprintf(stderr, "delete_participant error %d\n", retcode);
-        status = -1;
-    }
-    return status;
-}
+int wreckfeed_shutdown(DDSDomainParticipant *participant) { return participant_shutdown(participant); }
 
 AccidentDataWriter *fail(const char *text, DDSDomainParticipant *participant)
 {

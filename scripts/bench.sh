@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in release mode in build-bench, runs every one of them
 # on loopback and prints one table of figures beside their yardsticks, which
-# it also writes to bench/RESULTS.md. Installs what is missing with apt-get
+# it also writes to bench/RESULTS.md, naming the commit it measured. With
+# uncommitted changes in the work tree the table names no commit and goes to
+# build-bench/bench-results/RESULTS.md only. Installs what is missing with apt-get
 # (root or sudo). Nothing here asserts a timing; the exit status only says
 # whether every run produced its figures.
 #
@@ -13,6 +15,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/env.sh
 rounds=${1:-3}
+# The figures belong to a commit only when the tree holds nothing else.
+clean_tree() { [[ -z $(git status --porcelain --untracked-files=no 2>/dev/null) ]]; }
+clean_at_start=0
+clean_tree && clean_at_start=1
 
 bash scripts/deps.sh fastddsgen cyclonedds-dev cyclonedds-tools libbenchmark-dev
 
@@ -55,9 +61,11 @@ pingpong() { # impl domain label
   wait "$pong" || true
 }
 
+# fastdds: Fast DDS set as our layer sets it (the yardstick of the goals);
+# fastdds-defaults: Fast DDS with its own defaults, for comparison.
 echo "== 3. round-trip latency (10 000 round trips a run, $rounds rounds) =="
 for ((r = 1; r <= rounds; ++r)); do
-  for impl in ours fastdds; do pingpong "$impl" $dom_lat_udp udp; done
+  for impl in ours fastdds fastdds-defaults; do pingpong "$impl" $dom_lat_udp udp; done
 done
 for ((r = 1; r <= rounds; ++r)); do
   for impl in ours fastdds; do FASTRTPS_DEFAULT_PROFILES_FILE="$shm_profile" pingpong "$impl" $dom_lat_shm shm; done
@@ -72,7 +80,7 @@ wait || true
 
 echo "== 4. throughput (reliable, keep all, 200 000 samples a run, $rounds rounds) =="
 for ((r = 1; r <= rounds; ++r)); do
-  for impl in ours fastdds; do
+  for impl in ours fastdds fastdds-defaults; do
     "$e2e" source --impl "$impl" --domain $dom_flow --count 200000 >/dev/null &
     source_pid=$!
     pids+=("$source_pid")
@@ -118,5 +126,11 @@ minus() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.6f", b - a }'; }
 wait || true
 pids=()
 
-python3 bench/report.py "$out" "$rounds" >bench/RESULTS.md
-cat bench/RESULTS.md
+if ((clean_at_start)) && clean_tree; then
+  python3 bench/report.py "$out" "$rounds" "$(git rev-parse --short HEAD)" >bench/RESULTS.md
+  cat bench/RESULTS.md
+else
+  python3 bench/report.py "$out" "$rounds" "" >"$out/RESULTS.md"
+  cat "$out/RESULTS.md"
+  echo "The work tree has uncommitted changes: bench/RESULTS.md is left as it was; this table is in $out/RESULTS.md."
+fi

@@ -23,9 +23,13 @@ else
   "$watch" "$domain" 3 >"$out" &
 fi
 watch_pid=$!
+started=$SECONDS
 sleep 1.5
 echo "== wreckfeed host, domain $domain =="
 "$host" "$domain" 10
+left=$((12 - (SECONDS - started)))
+((left > 0)) || left=0
+echo "== waiting for wreckwatch to end its 3 periods of 4 s (about $left s more), then its reports =="
 wait "$watch_pid"
 echo "== wreckwatch printed =="
 cat "$out"

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# The main job: installs what is missing, builds, then runs the subscriber
-# wreckwatch and a publisher host in one private domain on loopback, lets a
-# handful of reports flow and shows what the subscriber printed.
+# The main job: installs what the programs need, builds only what the demo
+# runs (wreckwatch, the wreckfeed host and the private terminal for
+# wreckwatch) in build-demo, without the tests, then runs the demo: both
+# programs in one private domain on loopback, a handful of reports, and what
+# the subscriber printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/env.sh
-bash scripts/deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$VT_JOBS"
-if [[ -x scripts/demo.sh ]]; then
-  exec bash scripts/demo.sh build
-fi
-echo "The programs are not built yet: wreckwatch and the publisher host come with the next stage."
+bash scripts/deps.sh demo
+build=build-demo
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVT_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$VT_JOBS" --target wreckwatch wreckfeed_host pts_namespace
+exec bash scripts/demo.sh "$build"

@@ -6,35 +6,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "AccidentListener.h"
-#include "AccidentTypeSupport.h"
 #include "command_line.h"
 #include "standard_streams.h"
-#include "dds_cpp.h"
+#include "subscriber_main.h"
 
 namespace {
 
-const char *const kTopicName = "R5190_vtrane: PT/ACC";
 const char *const kTerminal = "/dev/pts/1";
-
-// Deletes everything the participant holds, then the participant; goes on
-// after a failed step and reports -1 for it.
-int subscriber_shutdown(DDSDomainParticipant *participant)
-{
-    int status = 0;
-    if (!participant) return 0;
-    DDS_ReturnCode_t retcode = participant->delete_contained_entities();
-    if (retcode != DDS_RETCODE_OK) {
-        std::fprintf(stderr, "delete_contained_entities error %d\n", retcode);
-        status = -1;
-    }
-    retcode = DDSDomainParticipantFactory::get_instance()->delete_participant(participant);
-    if (retcode != DDS_RETCODE_OK) {
-        std::fprintf(stderr, "delete_participant error %d\n", retcode);
-        status = -1;
-    }
-    return status;
-}
 
 // Puts standard output on the terminal device when it can be opened; else
 // keeps the standard output the program was given, and says so once: the
@@ -59,60 +37,6 @@ void reopen_stdout_on_terminal(bool stdout_was_closed)
 }
 
 } // namespace
-
-extern "C" int subscriber_main(int domainId, int sample_count)
-{
-    const DDS_Duration_t receive_period = {4, 0};
-
-    DDSDomainParticipant *participant = DDSDomainParticipantFactory::get_instance()->create_participant(
-        domainId, DDS_PARTICIPANT_QOS_DEFAULT, NULL, DDS_STATUS_MASK_NONE);
-    if (!participant) {
-        std::fprintf(stderr, "create_participant error\n");
-        subscriber_shutdown(participant);
-        return -1;
-    }
-    DDSSubscriber *subscriber = participant->create_subscriber(DDS_SUBSCRIBER_QOS_DEFAULT, NULL, DDS_STATUS_MASK_NONE);
-    if (!subscriber) {
-        std::fprintf(stderr, "create_subscriber error\n");
-        subscriber_shutdown(participant);
-        return -1;
-    }
-    const char *type_name = AccidentTypeSupport::get_type_name();
-    DDS_ReturnCode_t retcode = AccidentTypeSupport::register_type(participant, type_name);
-    if (retcode != DDS_RETCODE_OK) {
-        std::fprintf(stderr, "register_type error %d\n", retcode);
-        subscriber_shutdown(participant);
-        return -1;
-    }
-    DDSTopic *topic = participant->create_topic(kTopicName, type_name, DDS_TOPIC_QOS_DEFAULT, NULL,
-                                                DDS_STATUS_MASK_NONE);
-    if (!topic) {
-        std::fprintf(stderr, "create_topic error\n");
-        subscriber_shutdown(participant);
-        return -1;
-    }
-    AccidentListener *reader_listener = new AccidentListener();
-    DDSDataReader *reader = subscriber->create_datareader(topic, DDS_DATAREADER_QOS_DEFAULT, reader_listener,
-                                                          DDS_STATUS_MASK_ALL);
-    if (!reader) {
-        std::fprintf(stderr, "create_datareader error\n");
-        subscriber_shutdown(participant);
-        delete reader_listener;
-        return -1;
-    }
-
-    // A count of 0 sleeps without end; a negative count not at all.
-    for (int count = 0; sample_count == 0 || count < sample_count;) {
-        NDDSUtility::sleep(receive_period);
-        if (sample_count != 0) ++count;
-    }
-
-    int status = subscriber_shutdown(participant);
-    // After a failed shutdown a reader may still call the listener: it then
-    // lives until the process ends.
-    if (status == 0) delete reader_listener;
-    return status;
-}
 
 int main(int argc, char *argv[])
 {

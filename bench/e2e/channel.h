@@ -79,9 +79,12 @@ private:
 };
 
 std::unique_ptr<Channel> make_ours(const ChannelSpec &spec, Channel::Receive receive);
+// Fast DDS set as our layer sets it, and Fast DDS with its own defaults
+// (see channel_fastdds.cpp).
 std::unique_ptr<Channel> make_fastdds(const ChannelSpec &spec, Channel::Receive receive);
+std::unique_ptr<Channel> make_fastdds_defaults(const ChannelSpec &spec, Channel::Receive receive);
 
-// "ours" or "fastdds"; nullptr for another name.
+// "ours", "fastdds" or "fastdds-defaults"; nullptr for another name.
 using ChannelMaker = std::unique_ptr<Channel> (*)(const ChannelSpec &, Channel::Receive);
 ChannelMaker channel_maker(const std::string &impl);
 

@@ -2,6 +2,15 @@
 // DataWriter::write of raw::Accident, and a listener that takes on loan and
 // gives the loan back. Same participant settings (the default XML profile),
 // same QoS as the channel through our layer.
+//
+// Two tunings. Like ours (impl "fastdds"): every Fast DDS setting that our
+// layer changes is changed the same way, so that only the layer's own work
+// differs: writers heartbeat every 20 ms, and data sharing is off (our
+// layer's carrier type is unbounded, so Fast DDS never shares data for it,
+// while the generated type is bounded and would get data sharing by
+// default). Fast DDS's defaults (impl "fastdds-defaults"): the same QoS
+// policies, everything else as Fast DDS has it (a 3 s heartbeat, data
+// sharing automatic).
 #include <fastdds/dds/core/LoanableSequence.hpp>
 #include <fastdds/dds/domain/DomainParticipant.hpp>
 #include <fastdds/dds/domain/DomainParticipantFactory.hpp>
@@ -25,6 +34,11 @@ namespace bench {
 namespace {
 
 namespace fdds = eprosima::fastdds::dds;
+
+enum class Tuning { LikeOurs, FastddsDefaults };
+
+// The heartbeat period of our layer's writers.
+const eprosima::fastrtps::Duration_t kOurHeartbeat(0, 20 * 1000 * 1000);
 
 template <class Qos>
 void set_qos(Qos &qos, QosKind kind)
@@ -69,8 +83,8 @@ private:
 
 class FastddsChannel : public Channel {
 public:
-    FastddsChannel(const ChannelSpec &spec, Receive receive)
-        : listener_(std::move(receive)), type_(new raw::AccidentPubSubType())
+    FastddsChannel(const ChannelSpec &spec, Receive receive, Tuning tuning)
+        : listener_(std::move(receive)), type_(new raw::AccidentPubSubType()), tuning_(tuning)
     {
         participant_ = fdds::DomainParticipantFactory::get_instance()->create_participant(
             spec.domain, fdds::PARTICIPANT_QOS_DEFAULT);
@@ -133,6 +147,10 @@ private:
         if (!topic || !publisher) return false;
         fdds::DataWriterQos qos = publisher->get_default_datawriter_qos();
         if (spec.qos != QosKind::Reports) set_qos(qos, spec.qos);
+        if (tuning_ == Tuning::LikeOurs) {
+            qos.reliable_writer_qos().times.heartbeatPeriod = kOurHeartbeat;
+            qos.data_sharing().off();
+        }
         writer_ = publisher->create_datawriter(topic, qos);
         return writer_ != nullptr;
     }
@@ -147,12 +165,14 @@ private:
         // Our layer lets one take hand out all that a deep history holds
         // (Fast DDS's default is 32 a take); the same here.
         if (spec.qos == QosKind::Throughput) qos.reader_resource_limits().max_samples_per_read = kDeepHistory;
+        if (tuning_ == Tuning::LikeOurs) qos.data_sharing().off();
         reader_ = subscriber->create_datareader(topic, qos, &listener_, fdds::StatusMask::data_available());
         return reader_ != nullptr;
     }
 
     Listener listener_;
     fdds::TypeSupport type_;
+    Tuning tuning_;
     fdds::DomainParticipant *participant_ = nullptr;
     raw::Accident sample_;
     fdds::DataWriter *writer_ = nullptr;
@@ -164,7 +184,12 @@ private:
 
 std::unique_ptr<Channel> make_fastdds(const ChannelSpec &spec, Channel::Receive receive)
 {
-    return std::make_unique<FastddsChannel>(spec, std::move(receive));
+    return std::make_unique<FastddsChannel>(spec, std::move(receive), Tuning::LikeOurs);
+}
+
+std::unique_ptr<Channel> make_fastdds_defaults(const ChannelSpec &spec, Channel::Receive receive)
+{
+    return std::make_unique<FastddsChannel>(spec, std::move(receive), Tuning::FastddsDefaults);
 }
 
 } // namespace bench

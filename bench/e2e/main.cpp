@@ -1,4 +1,4 @@
-// vt_e2e_bench MODE [--impl ours|fastdds] [--domain N] [--count N]
+// vt_e2e_bench MODE [--impl ours|fastdds|fastdds-defaults] [--domain N] [--count N]
 //              [--warmup N] [--label TEXT]
 // MODE: ping, pong, source, sink, alloc, listen (see modes.h). Run it with
 // the project's loopback profile in FASTRTPS_DEFAULT_PROFILES_FILE.
@@ -15,6 +15,7 @@ ChannelMaker channel_maker(const std::string &impl)
 {
     if (impl == "ours") return make_ours;
     if (impl == "fastdds") return make_fastdds;
+    if (impl == "fastdds-defaults") return make_fastdds_defaults;
     return nullptr;
 }
 
@@ -24,7 +25,7 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: vt_e2e_bench ping|pong|source|sink|alloc|listen [--impl ours|fastdds] [--domain N]\n"
+    std::fputs("usage: vt_e2e_bench ping|pong|source|sink|alloc|listen [--impl ours|fastdds|fastdds-defaults] [--domain N]\n"
                "                    [--count N] [--warmup N] [--label TEXT]\n",
                stderr);
     return 3;
