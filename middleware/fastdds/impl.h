@@ -36,6 +36,7 @@
 #include <thread>
 #include <vector>
 
+#include "call_gate.h"
 #include "convert.h"
 #include "dds_domain.h"
 #include "dds_listener.h"
@@ -185,6 +186,7 @@ public:
     PRESTypePluginEndpointData endpoint_data = nullptr;
     vt_fastdds::WriterListenerAdapter adapter;
     std::atomic<DDSDataWriterListener *> listener{nullptr};
+    vt_fastdds::CallGate calls;   // of the listener; closed while it is deleted
 };
 
 class DDSDataReader_impl : public vt_fastdds::FastEntity<fdds::DataReader> {
@@ -219,6 +221,7 @@ public:
     PRESTypePluginEndpointData endpoint_data = nullptr;
     vt_fastdds::ReaderListenerAdapter adapter;
     std::atomic<DDSDataReaderListener *> listener{nullptr};
+    vt_fastdds::CallGate calls;   // of the listener; closed while it is deleted
 
 private:
     // Fills `work` with up to `limit` decoded samples (-1: all there are).
@@ -288,6 +291,16 @@ public:
     DDS_ReturnCode_t delete_writer(DDSPublisher_impl *publisher, DDSDataWriter_impl *writer);
     // Ends a registration: detaches the plug-in, deletes its type support.
     void release_registration(vt_fastdds::TypeRegistration &registration);
+    // Closes the listener gates of all readers, so that listener calls in
+    // progress return with their loans; false, with the gates open again,
+    // when a reader still has samples on loan or the calling thread is in
+    // one of their listeners.
+    bool quiet_readers();
+    void open_readers();
+    // At process exit: Fast DDS's participant and its threads go first,
+    // then the typed objects, endpoint data and registrations. False when
+    // Fast DDS refuses: then nothing of the layer's may be freed.
+    bool end_at_exit();
 
     DDSDomainParticipant facade;
     DDS_DomainId_t domain_id;

@@ -28,6 +28,7 @@ struct ReaderSide {
     static constexpr const char *name = "reader";
     static constexpr const char *typed_name = "typed reader";
     static constexpr const char *enable_name = "enable reader";
+    static constexpr const char *delete_name = "DDSSubscriber::delete_datareader";
 
     static std::vector<std::unique_ptr<Impl>> &endpoints(Container &c) { return c.readers; }
     static fdds::DataReaderQos default_qos(Container &c) { return c.fast->get_default_datareader_qos(); }
@@ -67,8 +68,8 @@ struct ReaderSide {
     static bool may_delete(Impl &reader)
     {
         if (!reader.has_loans()) return true;
-        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, SUBSCRIPTION_LOG, "DDSSubscriber::delete_datareader",
-                    &RTI_LOG_ANY_FAILURE_s, "reader has samples on loan");
+        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, SUBSCRIPTION_LOG, delete_name, &RTI_LOG_ANY_FAILURE_s,
+                    "reader has samples on loan");
         return false;
     }
 };
