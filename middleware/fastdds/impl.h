@@ -304,7 +304,8 @@ public:
 
     DDSDomainParticipant facade;
     DDS_DomainId_t domain_id;
-    std::map<std::string, std::unique_ptr<vt_fastdds::TypeRegistration>> types;
+    // std::less<>: looked up by the caller's name without a copy of it
+    std::map<std::string, std::unique_ptr<vt_fastdds::TypeRegistration>, std::less<>> types;
     std::vector<std::unique_ptr<DDSPublisher_impl>> publishers;
     std::vector<std::unique_ptr<DDSSubscriber_impl>> subscribers;
     std::vector<std::unique_ptr<DDSTopic_impl>> topics;
