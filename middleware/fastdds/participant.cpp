@@ -14,6 +14,7 @@
 #include "endpoint_life.h"
 #include "failure.h"
 #include "impl.h"
+#include "thread_room.h"
 
 using vt_fastdds::barrier;
 using vt_fastdds::TypeRegistration;
@@ -143,6 +144,11 @@ DDSDomainParticipant *DDSDomainParticipantFactory::create_participant(DDS_Domain
         FactoryState &state = factory_state();
         std::lock_guard<std::mutex> hold(state.lock);
         state.participants.reserve(state.participants.size() + 1);
+        if (!vt_fastdds::room_for_threads(vt_fastdds::PARTICIPANT_THREADS)) {
+            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DOMAIN_LOG, context, &RTI_LOG_CREATION_FAILURE_s,
+                        "participant (its threads cannot start)");
+            return nullptr;
+        }
         fdds::DomainParticipantFactory *factory = fast_factory();
         fdds::DomainParticipantQos fast_qos = factory->get_default_participant_qos();
         fast_qos.entity_factory().autoenable_created_entities = qos.entity_factory.autoenable_created_entities != 0;
