@@ -297,8 +297,9 @@ public:
     // one of their listeners.
     bool quiet_readers();
     void open_readers();
-    // At process exit: Fast DDS's participant and its threads go first,
-    // then the typed objects, endpoint data and registrations. False when
+    // At process exit: the listener calls in progress return, Fast DDS's
+    // participant and its threads go, then the typed objects, endpoint data
+    // and registrations. False when
     // Fast DDS refuses: then nothing of the layer's may be freed.
     bool end_at_exit();
 

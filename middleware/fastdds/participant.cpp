@@ -359,6 +359,12 @@ void DDSDomainParticipant_impl::open_readers()
 bool DDSDomainParticipant_impl::end_at_exit()
 {
     std::lock_guard<EntityLock> hold(entity_lock);
+    // Listener calls running now return first (one of the exiting thread
+    // itself cannot be waited for).
+    for (auto &subscriber : subscribers)
+        for (auto &reader : subscriber->readers) reader->calls.close();
+    for (auto &publisher : publishers)
+        for (auto &writer : publisher->writers) writer->calls.close();
     if (fast) {
         if (vt_fastdds::to_dds(fast->delete_contained_entities()) != DDS_RETCODE_OK ||
             vt_fastdds::to_dds(fast_factory()->delete_participant(fast)) != DDS_RETCODE_OK)

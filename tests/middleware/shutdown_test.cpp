@@ -1,9 +1,13 @@
 // Deleting readers while their listener runs: the deletion waits for the
 // call in progress, which gives its loan back, and then succeeds; from
 // inside the listener itself it is refused instead of waiting for itself;
-// a refused deletion leaves the listener called as before.
+// a refused deletion leaves the listener called as before; at process exit
+// a participant still there ends on Fast DDS's side first.
 #include <atomic>
+#include <csignal>
+#include <cstdlib>
 
+#include "child_process.h"
 #include "dds_test_support.h"
 
 namespace vt_test {
@@ -28,6 +32,7 @@ public:
             changed.notify_all();
             changed.wait(hold, [this] { return released; });
         }
+        std::this_thread::sleep_for(hold_for);
         loan_returned = typed->return_loan(data, infos);
         returned = true;
     }
@@ -48,6 +53,7 @@ public:
     int calls = 0;
     bool released = false;
     bool delete_self = false;
+    std::chrono::milliseconds hold_for{0};   // the loan is held this long more
     std::atomic<DDS_ReturnCode_t> self_deletion{-1};
     std::atomic<DDS_ReturnCode_t> loan_returned{-1};
     std::atomic<bool> returned{false};
@@ -144,6 +150,29 @@ TEST_F(ConcurrentShutdown, DeletionRefusedForALoanLeavesTheListenerCalled)
     ASSERT_EQ(reader->set_listener(&listener, DDS_DATA_AVAILABLE_STATUS), DDS_RETCODE_OK);
     write();
     EXPECT_TRUE(listener.wait_calls(3));
+}
+
+// In a process of its own: a participant of domain 10 whose listener holds
+// a loan for 300 ms of each call, fed by a peer process; the process exits
+// during the first call, with everything still there.
+[[noreturn]] void exit_during_listener_call()
+{
+    static StallingListener *listener = new StallingListener;
+    static AccidentParticipant *node = new AccidentParticipant(10);
+    static ChildProcess *peer = nullptr;
+    listener->hold_for = 300ms;
+    listener->release();
+    if (!node->reader(reliable_reader_qos(), listener, DDS_DATA_AVAILABLE_STATUS)) std::_Exit(3);
+    peer = new ChildProcess(VT_ACCIDENT_PEER, {"publish", "10", "50"});
+    if (!listener->wait_calls(1)) std::_Exit(4);
+    kill(peer->pid(), SIGKILL);
+    std::exit(0);
+}
+
+TEST_F(ConcurrentShutdown, ExitDuringAListenerCallEndsTheEngineFirst)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(exit_during_listener_call(), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
