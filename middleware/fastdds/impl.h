@@ -5,8 +5,9 @@
 // endpoints.
 //
 // Locking: each participant has one recursive lock (its entity lock) that
-// guards its entity graph and registrations; it is held while Fast DDS
-// deletes an endpoint, which waits for a running listener call of it. No
+// guards its entity graph and registrations; it is held while an endpoint
+// is deleted, which first closes the endpoint's listener gate and waits for
+// a listener call in progress on another thread. No
 // read, take, write, return_loan or status query takes it, so a listener
 // may read from its reader. A reader's loan book and refusal counts have
 // locks of their own, never held across a call into Fast DDS or the

@@ -7,10 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "AccidentDataWriter.h"
-#include "AccidentTypeSupport.h"
-#include "dds_cpp.h"
 #include "program_runner.h"
+#include "report_writer.h"
 #include "terminal_text.h"
 
 using namespace std::chrono_literals;
@@ -57,18 +55,8 @@ TEST(StalledTerminal, CountRunsOutDuringAStalledListenerCall)
         VT_PTS_NAMESPACE, std::vector<std::string>{"--stall", "1000,8000", VT_WRECKWATCH, "8", "1"});
     VT_SKIP_IF_NOT_ISOLATED(watch);
 
-    DDSDomainParticipantFactory *factory = DDSDomainParticipantFactory::get_instance();
-    DDSDomainParticipant *participant =
-        factory->create_participant(8, DDS_PARTICIPANT_QOS_DEFAULT, NULL, DDS_STATUS_MASK_NONE);
-    ASSERT_NE(participant, nullptr);
-    ASSERT_EQ(AccidentTypeSupport::register_type(participant, AccidentTypeSupport::get_type_name()), 0);
-    DDSTopic *topic = participant->create_topic("R5190_vtrane: PT/ACC", AccidentTypeSupport::get_type_name(),
-                                                DDS_TOPIC_QOS_DEFAULT, NULL, DDS_STATUS_MASK_NONE);
-    DDSPublisher *publisher = participant->create_publisher(DDS_PUBLISHER_QOS_DEFAULT, NULL, DDS_STATUS_MASK_NONE);
-    ASSERT_TRUE(topic && publisher);
-    AccidentDataWriter *writer = AccidentDataWriter::narrow(
-        publisher->create_datawriter(topic, DDS_DATAWRITER_QOS_DEFAULT, NULL, DDS_STATUS_MASK_NONE));
-    ASSERT_NE(writer, nullptr);
+    programs::ReportWriter feed(8);
+    ASSERT_NE(feed.writer, nullptr);
     Accident *report = AccidentTypeSupport::create_data(DDS_TYPE_ALLOCATION_PARAMS_DEFAULT);
     const std::string text = control_text();
     std::strcpy(report->route, text.c_str());
@@ -77,7 +65,7 @@ TEST(StalledTerminal, CountRunsOutDuringAStalledListenerCall)
     std::string out;
     for (long n = 0; watch->running() && std::chrono::steady_clock::now() - started < 20s; ++n) {
         report->stopNumber = (DDS_Long)n;
-        writer->write(*report, DDS_HANDLE_NIL);
+        feed.writer->write(*report, DDS_HANDLE_NIL);
         watch->drain();
         out += watch->take_out();
         std::this_thread::sleep_for(10ms);
@@ -86,8 +74,6 @@ TEST(StalledTerminal, CountRunsOutDuringAStalledListenerCall)
     const int status = watch->wait_for_exit(20s);
     out += watch->take_out();
     const auto ran = std::chrono::steady_clock::now() - started;
-    participant->delete_contained_entities();
-    factory->delete_participant(participant);
 
     EXPECT_EQ(exit_code(status), 0) << watch->err();
     EXPECT_EQ(watch->err(), "");
