@@ -29,16 +29,6 @@ void log_bad(const char *context, const char *what)
     DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DOMAIN_LOG, context, &DDS_LOG_BAD_PARAMETER_s, what);
 }
 
-fdds::DomainParticipantFactory *fast_factory()
-{
-    // The default profile of FASTRTPS_DEFAULT_PROFILES_FILE is applied to
-    // the factory's default participant QoS once the profiles are loaded.
-    static std::once_flag loaded;
-    fdds::DomainParticipantFactory *factory = fdds::DomainParticipantFactory::get_instance();
-    std::call_once(loaded, [factory] { factory->load_profiles(); });
-    return factory;
-}
-
 // The factory's participants. Made after Fast DDS's factory, so that at
 // process exit it goes first: the participants still there at that point
 // end on Fast DDS's side, threads and all, before the layer frees its
@@ -61,6 +51,16 @@ FactoryState &factory_state()
 {
     static FactoryState state;
     return state;
+}
+
+fdds::DomainParticipantFactory *fast_factory()
+{
+    // The default profile of FASTRTPS_DEFAULT_PROFILES_FILE is applied to
+    // the factory's default participant QoS once the profiles are loaded.
+    static std::once_flag loaded;
+    fdds::DomainParticipantFactory *factory = fdds::DomainParticipantFactory::get_instance();
+    std::call_once(loaded, [factory] { factory->load_profiles(); });
+    return factory;
 }
 
 bool same_plugin(const PRESTypePlugin &a, const PRESTypePlugin &b)
