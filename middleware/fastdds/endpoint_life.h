@@ -56,6 +56,9 @@ void release_endpoint(Impl &endpoint)
     detach(endpoint);
 }
 
+// Makes an endpoint of the container, each step undone when a later one
+// fails (failure.h); create_endpoint is the same behind the exception
+// barrier.
 template <class Side>
 typename Side::Facade *make_endpoint(typename Side::Container &container, DDSTopicDescription *topic,
                                      const typename Side::Qos &qos, typename Side::Listener *listener,
@@ -90,9 +93,12 @@ typename Side::Facade *make_endpoint(typename Side::Container &container, DDSTop
         DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &RTI_LOG_CREATION_FAILURE_s, Side::name);
         return nullptr;
     }
-    // Fast DDS's deletion waits for a listener call in progress: the adapter
-    // may go after it.
-    Undo undo_fast([&container, &made] { Side::delete_fast(container, made); });
+    // The gate closes first, so that a listener call in progress has left
+    // the adapter before the endpoint is freed.
+    Undo undo_fast([&container, &made] {
+        made.calls.close();
+        Side::delete_fast(container, made);
+    });
     made.handed_out = Side::create_typed(registration.type_support, &made.untyped);
     if (!made.handed_out) {
         DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &RTI_LOG_CREATION_FAILURE_s, Side::typed_name);
