@@ -61,12 +61,13 @@ public:
 
 class ConcurrentShutdown : public LoopbackTest {
 protected:
-    // A writer and a reader with `listener` on one participant of `domain`;
-    // one sample written, and the listener inside its call.
+    // A writer, and a reader with `listener` on another participant of
+    // `domain`; one sample written, and the listener inside its call.
     void start(int domain, StallingListener &listener)
     {
+        sender = std::make_unique<AccidentParticipant>(domain);
         node = std::make_unique<AccidentParticipant>(domain);
-        writer = node->writer();
+        writer = sender->writer();
         reader = node->reader(reliable_reader_qos(), &listener, DDS_DATA_AVAILABLE_STATUS);
         ASSERT_TRUE(writer && reader);
         ASSERT_TRUE(wait_matched(writer, 1));
@@ -83,8 +84,10 @@ protected:
     {
         for (auto &w : writes) w.join();
         node.reset();
+        sender.reset();
     }
     std::vector<std::thread> writes;
+    std::unique_ptr<AccidentParticipant> sender;
     std::unique_ptr<AccidentParticipant> node;
     AccidentDataWriter *writer = nullptr;
     AccidentDataReader *reader = nullptr;
