@@ -72,8 +72,9 @@ bool same_plugin(const PRESTypePlugin &a, const PRESTypePlugin &b)
 }
 
 // A publisher or subscriber, made by make(fast_qos) from Fast DDS's default
-// QoS and taken back by unmake(fast) when a later step fails. Their listeners are not called by this layer: one with a non-empty
-// mask is refused.
+// QoS and taken back by unmake(fast) when a later step fails. Their
+// listeners are not called by this layer: one with a non-empty mask is
+// refused.
 template <class Impl, class Qos, class Listener, class Make, class Unmake, class FastQos>
 auto make_container(DDSDomainParticipant_impl &participant, std::vector<std::unique_ptr<Impl>> &list, const Qos &qos,
                     Listener *listener, DDS_StatusMask mask, const char *context, const char *what, Make make,
