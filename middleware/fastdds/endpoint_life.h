@@ -15,6 +15,7 @@
 //   may_delete(e)                            whether it may go now (logs
 //                                            when not)
 //   matched_status                           the status of its matches
+//   delete_name                              the deletion's log context
 #ifndef VT_FASTDDS_ENDPOINT_LIFE_H
 #define VT_FASTDDS_ENDPOINT_LIFE_H
 
@@ -25,6 +26,7 @@
 
 #include "convert.h"
 #include "dds_log.h"
+#include "failure.h"
 #include "impl.h"
 
 namespace vt_fastdds {
@@ -60,10 +62,22 @@ DDS_ReturnCode_t install_adapter(Impl &endpoint, Listener *listener, DDS_StatusM
     return to_dds(endpoint.fast->set_listener(&endpoint.adapter, to_fast_mask(heard | matched_status)));
 }
 
+// Ends what the layer made for an endpoint once Fast DDS's entity is gone:
+// the typed object, then the plug-in's endpoint data.
+template <class Impl>
+void release_endpoint(Impl &endpoint)
+{
+    release_typed(endpoint);
+    detach(endpoint);
+}
+
+// Makes an endpoint of the container, each step undone when a later one
+// fails (failure.h); create_endpoint is the same behind the exception
+// barrier.
 template <class Side>
-typename Side::Facade *create_endpoint(typename Side::Container &container, DDSTopicDescription *topic,
-                                       const typename Side::Qos &qos, typename Side::Listener *listener,
-                                       DDS_StatusMask mask, const char *context)
+typename Side::Facade *make_endpoint(typename Side::Container &container, DDSTopicDescription *topic,
+                                     const typename Side::Qos &qos, typename Side::Listener *listener,
+                                     DDS_StatusMask mask, const char *context)
 {
     if (!topic || topic->get_impl_TopicI()->participant != container.participant) {
         DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &DDS_LOG_BAD_PARAMETER_s, "topic");
@@ -73,65 +87,92 @@ typename Side::Facade *create_endpoint(typename Side::Container &container, DDST
     DDSTopic_impl *topic_impl = topic->get_impl_TopicI();
     TypeRegistration &registration = *topic_impl->registration;
     if (!Side::admit(registration, context)) return nullptr;
+    auto &endpoints = Side::endpoints(container);
+    endpoints.reserve(endpoints.size() + 1);
     auto endpoint = std::make_unique<typename Side::Impl>(&container, topic_impl);
+    typename Side::Impl &made = *endpoint;
     if (registration.plugin.onEndpointAttached) {
         const PRESTypePluginEndpointInfo info{Side::kind};
-        endpoint->endpoint_data =
-            registration.plugin.onEndpointAttached(registration.participant_data, &info, TRUE, nullptr);
-        if (!endpoint->endpoint_data) {
+        made.endpoint_data = registration.plugin.onEndpointAttached(registration.participant_data, &info, TRUE, nullptr);
+        if (!made.endpoint_data) {
             DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &RTI_LOG_CREATION_FAILURE_s, "endpoint data");
             return nullptr;
         }
     }
+    Undo undo_attach([&made] { detach(made); });
     auto fast_qos = Side::default_qos(container);
     apply(qos, fast_qos);
-    Side::prepare(*endpoint, fast_qos);
-    endpoint->fast = Side::create_fast(container, topic_impl->fast, fast_qos);
-    if (!endpoint->fast) {
+    Side::prepare(made, fast_qos);
+    made.fast = Side::create_fast(container, topic_impl->fast, fast_qos);
+    if (!made.fast) {
         DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &RTI_LOG_CREATION_FAILURE_s, Side::name);
-        detach(*endpoint);
         return nullptr;
     }
-    endpoint->handed_out = Side::create_typed(registration.type_support, &endpoint->untyped);
-    if (!endpoint->handed_out) {
+    // The gate closes first, so that a listener call in progress has left
+    // the adapter before the endpoint is freed.
+    Undo undo_fast([&container, &made] {
+        made.calls.close();
+        Side::delete_fast(container, made);
+    });
+    made.handed_out = Side::create_typed(registration.type_support, &made.untyped);
+    if (!made.handed_out) {
         DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &RTI_LOG_CREATION_FAILURE_s, Side::typed_name);
-        Side::delete_fast(container, *endpoint);
-        detach(*endpoint);
         return nullptr;
     }
+    Undo undo_typed([&made] { release_typed(made); });
     // The listener goes in before the endpoint is enabled, so that it sees
     // every sample and status, and after the typed object exists, which it
     // is given. The adapter is there even without one, for the matched
     // handles.
-    install_adapter(*endpoint, listener, mask, Side::matched_status);
+    install_adapter(made, listener, mask, Side::matched_status);
     if (container.qos.entity_factory.autoenable_created_entities) {
-        const DDS_ReturnCode_t rc = to_dds(endpoint->fast->enable());
+        const DDS_ReturnCode_t rc = to_dds(made.fast->enable());
         if (rc != DDS_RETCODE_OK) {
             DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &RTI_LOG_ANY_FAILURE_s, Side::enable_name);
-            Side::delete_fast(container, *endpoint);
-            release_typed(*endpoint);
-            detach(*endpoint);
             return nullptr;
         }
     }
+    endpoints.push_back(std::move(endpoint));   // cannot throw: the room is reserved
     ++topic_impl->endpoint_count;
-    auto &endpoints = Side::endpoints(container);
-    endpoints.push_back(std::move(endpoint));
-    return endpoints.back()->handed_out;
+    undo_typed.keep();
+    undo_fast.keep();
+    undo_attach.keep();
+    return made.handed_out;
 }
 
-// Deletes one endpoint of the container: Fast DDS's entity (which waits for
-// a running listener call of it), the typed object, then the plug-in's
-// endpoint data. The caller holds the participant's lock.
+template <class Side>
+typename Side::Facade *create_endpoint(typename Side::Container &container, DDSTopicDescription *topic,
+                                       const typename Side::Qos &qos, typename Side::Listener *listener,
+                                       DDS_StatusMask mask, const char *context)
+{
+    return barrier(Side::log, context,
+                   [&] { return make_endpoint<Side>(container, topic, qos, listener, mask, context); });
+}
+
+// Deletes one endpoint of the container. Its listener gate closes first, so
+// that a listener call in progress returns (with the loan it took back)
+// before the loans are checked; then Fast DDS's entity goes, the typed
+// object, and the plug-in's endpoint data. Refused from inside the
+// endpoint's own listener call. The caller holds the participant's lock.
 template <class Side>
 DDS_ReturnCode_t remove_endpoint(typename Side::Container &container, typename Side::Impl *endpoint)
 {
-    if (!Side::may_delete(*endpoint)) return DDS_RETCODE_PRECONDITION_NOT_MET;
+    if (!endpoint->calls.close()) {
+        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, Side::delete_name, &RTI_LOG_ANY_FAILURE_s,
+                    "deleted from inside its own listener");
+        return DDS_RETCODE_PRECONDITION_NOT_MET;
+    }
+    if (!Side::may_delete(*endpoint)) {
+        endpoint->calls.open();
+        return DDS_RETCODE_PRECONDITION_NOT_MET;
+    }
     const DDS_ReturnCode_t rc = to_dds(Side::delete_fast(container, *endpoint));
-    if (rc != DDS_RETCODE_OK) return rc;
+    if (rc != DDS_RETCODE_OK) {
+        endpoint->calls.open();
+        return rc;
+    }
     endpoint->fast = nullptr;
-    release_typed(*endpoint);
-    detach(*endpoint);
+    release_endpoint(*endpoint);
     --endpoint->topic->endpoint_count;
     erase_owned(Side::endpoints(container), endpoint);
     return DDS_RETCODE_OK;
@@ -143,12 +184,14 @@ template <class Side>
 DDS_ReturnCode_t delete_endpoint(typename Side::Container &container, typename Side::Facade *facade,
                                  const char *context)
 {
-    std::lock_guard<EntityLock> hold(container.participant->entity_lock);
-    for (auto &endpoint : Side::endpoints(container))
-        if (facade && (endpoint->handed_out == facade || &endpoint->untyped == facade))
-            return remove_endpoint<Side>(container, endpoint.get());
-    DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &DDS_LOG_BAD_PARAMETER_s, Side::name);
-    return DDS_RETCODE_BAD_PARAMETER;
+    return barrier(Side::log, context, [&]() -> DDS_ReturnCode_t {
+        std::lock_guard<EntityLock> hold(container.participant->entity_lock);
+        for (auto &endpoint : Side::endpoints(container))
+            if (facade && (endpoint->handed_out == facade || &endpoint->untyped == facade))
+                return remove_endpoint<Side>(container, endpoint.get());
+        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &DDS_LOG_BAD_PARAMETER_s, Side::name);
+        return DDS_RETCODE_BAD_PARAMETER;
+    });
 }
 
 // ------------------------------------------- operations of both endpoints
@@ -185,10 +228,13 @@ DDS_Boolean compare_endpoint_type(Impl &endpoint, const char *type_name)
     return type_name && endpoint_type_name && std::strcmp(type_name, endpoint_type_name) == 0;
 }
 
-// Calls the endpoint's listener, if it has one, with the object handed out.
+// Calls the endpoint's listener, if it has one and its gate is open, with
+// the object handed out.
 template <class Impl, class Method, class... Status>
 void notify(Impl *endpoint, Method method, const Status &...status)
 {
+    const CallGate::Pass pass(endpoint->calls);
+    if (!pass.passed()) return;
     if (auto *listener = endpoint->listener.load()) (listener->*method)(endpoint->handed_out, status...);
 }
 

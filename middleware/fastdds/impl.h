@@ -5,8 +5,9 @@
 // endpoints.
 //
 // Locking: each participant has one recursive lock (its entity lock) that
-// guards its entity graph and registrations; it is held while Fast DDS
-// deletes an endpoint, which waits for a running listener call of it. No
+// guards its entity graph and registrations; it is held while an endpoint
+// is deleted, which first closes the endpoint's listener gate and waits for
+// a listener call in progress on another thread. No
 // read, take, write, return_loan or status query takes it, so a listener
 // may read from its reader. A reader's loan book and refusal counts have
 // locks of their own, never held across a call into Fast DDS or the
@@ -38,6 +39,7 @@
 #include <thread>
 #include <vector>
 
+#include "call_gate.h"
 #include "convert.h"
 #include "dds_condition.h"
 #include "dds_domain.h"
@@ -234,6 +236,7 @@ public:
     std::atomic<DDSDataWriterListener *> listener{nullptr};
     std::atomic<DDS_StatusMask> listener_mask{0};
     vt_fastdds::MatchedEndpoints matched;  // the matched readers
+    vt_fastdds::CallGate calls;   // of the listener; closed while it is deleted
 };
 
 class DDSDataReader_impl : public vt_fastdds::FastEntity<fdds::DataReader> {
@@ -301,6 +304,7 @@ public:
     std::atomic<DDSDataReaderListener *> listener{nullptr};
     std::atomic<DDS_StatusMask> listener_mask{0};
     vt_fastdds::MatchedEndpoints matched;  // the matched writers
+    vt_fastdds::CallGate calls;   // of the listener; closed while it is deleted
 
 private:
     // Fills `work` with up to `limit` decoded samples (-1: all there are).
@@ -376,10 +380,22 @@ public:
     DDS_ReturnCode_t delete_writer(DDSPublisher_impl *publisher, DDSDataWriter_impl *writer);
     // Ends a registration: detaches the plug-in, deletes its type support.
     void release_registration(vt_fastdds::TypeRegistration &registration);
+    // Closes the listener gates of all readers, so that listener calls in
+    // progress return with their loans; false, with the gates open again,
+    // when a reader still has samples on loan or the calling thread is in
+    // one of their listeners.
+    bool quiet_readers();
+    void open_readers();
+    // At process exit: the listener calls in progress return, Fast DDS's
+    // participant and its threads go, then the typed objects, endpoint data
+    // and registrations. False when
+    // Fast DDS refuses: then nothing of the layer's may be freed.
+    bool end_at_exit();
 
     DDSDomainParticipant facade;
     DDS_DomainId_t domain_id;
-    std::map<std::string, std::unique_ptr<vt_fastdds::TypeRegistration>> types;
+    // std::less<>: looked up by the caller's name without a copy of it
+    std::map<std::string, std::unique_ptr<vt_fastdds::TypeRegistration>, std::less<>> types;
     std::vector<std::unique_ptr<DDSPublisher_impl>> publishers;
     std::vector<std::unique_ptr<DDSSubscriber_impl>> subscribers;
     std::vector<std::unique_ptr<DDSTopic_impl>> topics;

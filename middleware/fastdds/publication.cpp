@@ -37,6 +37,7 @@ struct WriterSide {
     static constexpr const char *typed_name = "typed writer";
     static constexpr const char *enable_name = "enable writer";
     static constexpr DDS_StatusMask matched_status = DDS_PUBLICATION_MATCHED_STATUS;
+    static constexpr const char *delete_name = "DDSPublisher::delete_datawriter";
 
     static std::vector<std::unique_ptr<Impl>> &endpoints(Container &c) { return c.writers; }
     static fdds::DataWriterQos default_qos(Container &c) { return c.fast->get_default_datawriter_qos(); }

@@ -29,6 +29,7 @@ struct ReaderSide {
     static constexpr const char *typed_name = "typed reader";
     static constexpr const char *enable_name = "enable reader";
     static constexpr DDS_StatusMask matched_status = DDS_SUBSCRIPTION_MATCHED_STATUS;
+    static constexpr const char *delete_name = "DDSSubscriber::delete_datareader";
 
     static std::vector<std::unique_ptr<Impl>> &endpoints(Container &c) { return c.readers; }
     static fdds::DataReaderQos default_qos(Container &c) { return c.fast->get_default_datareader_qos(); }
@@ -72,8 +73,7 @@ struct ReaderSide {
                           : reader.has_conditions() ? "reader has read conditions"
                                                     : nullptr;
         if (!why) return true;
-        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, SUBSCRIPTION_LOG, "DDSSubscriber::delete_datareader",
-                    &RTI_LOG_ANY_FAILURE_s, why);
+        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, SUBSCRIPTION_LOG, delete_name, &RTI_LOG_ANY_FAILURE_s, why);
         return false;
     }
 };

@@ -4,10 +4,8 @@
 
 #include <cstring>
 
-#include "AccidentDataWriter.h"
-#include "AccidentTypeSupport.h"
-#include "dds_cpp.h"
 #include "program_runner.h"
+#include "report_writer.h"
 
 using namespace std::chrono_literals;
 using programs::exit_code;
@@ -17,18 +15,8 @@ TEST(HostileReport, ControlSequencesArePrintedEscaped)
     auto watch = programs::start_wreckwatch({"216", "2"});
     VT_SKIP_IF_NOT_ISOLATED(watch);
 
-    DDSDomainParticipantFactory *factory = DDSDomainParticipantFactory::get_instance();
-    DDSDomainParticipant *participant =
-        factory->create_participant(216, DDS_PARTICIPANT_QOS_DEFAULT, NULL, DDS_STATUS_MASK_NONE);
-    ASSERT_NE(participant, nullptr);
-    ASSERT_EQ(AccidentTypeSupport::register_type(participant, AccidentTypeSupport::get_type_name()), 0);
-    DDSTopic *topic = participant->create_topic("R5190_vtrane: PT/ACC", AccidentTypeSupport::get_type_name(),
-                                                DDS_TOPIC_QOS_DEFAULT, NULL, DDS_STATUS_MASK_NONE);
-    DDSPublisher *publisher = participant->create_publisher(DDS_PUBLISHER_QOS_DEFAULT, NULL, DDS_STATUS_MASK_NONE);
-    ASSERT_TRUE(topic && publisher);
-    AccidentDataWriter *writer = AccidentDataWriter::narrow(
-        publisher->create_datawriter(topic, DDS_DATAWRITER_QOS_DEFAULT, NULL, DDS_STATUS_MASK_NONE));
-    ASSERT_NE(writer, nullptr);
+    programs::ReportWriter feed(216);
+    ASSERT_NE(feed.writer, nullptr);
 
     Accident *report = AccidentTypeSupport::create_data(DDS_TYPE_ALLOCATION_PARAMS_DEFAULT);
     std::strcpy(report->route, "\x1b[2J\x1b]0;owned\x07");
@@ -36,13 +24,11 @@ TEST(HostileReport, ControlSequencesArePrintedEscaped)
     std::strcpy(report->timestamp, "caf\xc3\xa9");
     report->stopNumber = 4;
     std::this_thread::sleep_for(1s);  // matched with wreckwatch's reader
-    ASSERT_EQ(writer->write(*report, DDS_HANDLE_NIL), DDS_RETCODE_OK);
+    ASSERT_EQ(feed.writer->write(*report, DDS_HANDLE_NIL), DDS_RETCODE_OK);
     AccidentTypeSupport::delete_data(report, DDS_TYPE_DEALLOCATION_PARAMS_DEFAULT);
 
     int status = watch->wait_for_exit(20s);
     EXPECT_EQ(exit_code(status), 0);
-    participant->delete_contained_entities();
-    factory->delete_participant(participant);
 
     const std::string expected = std::string("Accident    \\x1b[2J\\x1b]0;owned\\x07      bus\\x0d\\x0a\\xc2\\x9b31m") +
                                  "      4" + std::string(22, ' ') + "caf\xc3\xa9";

@@ -1,15 +1,18 @@
-// pts_namespace [--no-terminal] COMMAND [ARG...]: runs a command in a mount
+// pts_namespace [--no-terminal | --stall FROM,UNTIL] COMMAND [ARG...]: runs a command in a mount
 // namespace of its own with a fresh devpts instance, in which /dev/pts/1 is a
 // terminal that this program holds the other side of. Everything the command
 // writes on /dev/pts/1 is copied to this program's standard output; the
 // command's own standard streams are left as they are. With --no-terminal
-// there is no /dev/pts/1 at all. Exits with the command's status.
+// there is no /dev/pts/1 at all. With --stall the terminal is not read from
+// FROM until UNTIL milliseconds after the start, as a terminal that stalls:
+// once its buffer is full, writes to it block. Exits with the command's status.
 // Needs the right to make mount namespaces (root); exits 77 when it lacks it.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
 #include <sched.h>
@@ -37,10 +40,11 @@ int open_terminal(int *index)
     return master;
 }
 
-void copy_available(int from)
+// Copies what is readable now; at most `rounds` reads of 4 KiB (-1: all).
+void copy_available(int from, int rounds = -1)
 {
     char buf[4096];
-    for (;;) {
+    for (int round = 0; rounds < 0 || round < rounds; ++round) {
         ssize_t n = read(from, buf, sizeof buf);
         if (n <= 0) return;
         if (fwrite(buf, 1, (size_t)n, stdout) != (size_t)n) return;
@@ -50,6 +54,16 @@ void copy_available(int from)
     }
 }
 
+// Milliseconds since the first call.
+long elapsed_ms()
+{
+    static timespec start{};
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    if (start.tv_sec == 0 && start.tv_nsec == 0) start = now;
+    return (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -57,8 +71,13 @@ int main(int argc, char *argv[])
     int first = 1;
     bool no_terminal = argc > 1 && std::strcmp(argv[1], "--no-terminal") == 0;
     if (no_terminal) ++first;
+    long stall_from = -1, stall_until = -1;
+    if (!no_terminal && argc > 2 && std::strcmp(argv[1], "--stall") == 0) {
+        if (std::sscanf(argv[2], "%ld,%ld", &stall_from, &stall_until) != 2) first = argc;
+        first += 2;
+    }
     if (argc <= first) {
-        std::fprintf(stderr, "usage: pts_namespace [--no-terminal] COMMAND [ARG...]\n");
+        std::fprintf(stderr, "usage: pts_namespace [--no-terminal | --stall FROM,UNTIL] COMMAND [ARG...]\n");
         return 2;
     }
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
@@ -94,6 +113,7 @@ int main(int argc, char *argv[])
         tcsetattr(slave1, TCSANOW, &t);
     }
 
+    elapsed_ms();
     g_child = fork();
     if (g_child == 0) {
         close(master0);
@@ -108,8 +128,13 @@ int main(int argc, char *argv[])
 
     int status = 0;
     for (;;) {
-        pollfd p{master1, POLLIN, 0};
-        if (poll(&p, 1, 100) > 0 && (p.revents & POLLIN)) copy_available(master1);
+        const long now = elapsed_ms();
+        if (now >= stall_from && now < stall_until) {
+            usleep(10 * 1000);
+        } else {
+            pollfd p{master1, POLLIN, 0};
+            if (poll(&p, 1, 100) > 0 && (p.revents & POLLIN)) copy_available(master1, 16);
+        }
         pid_t done = waitpid(g_child, &status, WNOHANG);
         if (done == g_child) break;
     }

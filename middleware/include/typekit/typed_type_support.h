@@ -24,6 +24,8 @@
 #ifndef VT_TYPEKIT_TYPED_TYPE_SUPPORT_H
 #define VT_TYPEKIT_TYPED_TYPE_SUPPORT_H
 
+#include <new>
+
 #include "dds_domain.h"
 #include "dds_log.h"
 #include "dds_typesupport.h"
@@ -56,12 +58,12 @@ public:
                         "TPlugin");
             return result;
         }
-        Derived *type_support = nullptr;
-        try {
-            type_support = new Derived();
-        } catch (...) {
+        Derived *type_support = new (std::nothrow) Derived();
+        if (!type_support) {
             Traits::delete_plugin(plugin);   // the allocation failure leaves nothing behind
-            throw;
+            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, METHOD_NAME, &RTI_LOG_CREATION_FAILURE_s,
+                        "type support");
+            return DDS_RETCODE_OUT_OF_RESOURCES;
         }
         bool delete_type_support = true;
         plugin->_userBuffer = type_support;
