@@ -144,6 +144,8 @@ DDS_OfferedIncompatibleQosStatus offered_incompatible_qos(const fdds::OfferedInc
                                             (DDS_QosPolicyId_t)s.last_policy_id};
 }
 
+// Fast DDS keeps no peak of the current count: current_count_peak is the
+// current count.
 DDS_PublicationMatchedStatus publication_matched(const fdds::PublicationMatchedStatus &s)
 {
     return DDS_PublicationMatchedStatus{s.total_count,          s.total_count_change,
@@ -180,6 +182,7 @@ DDS_SampleRejectedStatus sample_rejected(const fdds::SampleRejectedStatus &s)
                                     (DDS_SampleRejectedStatusKind)s.last_reason, to_dds(s.last_instance_handle)};
 }
 
+// current_count_peak is the current count, as for the publication status.
 DDS_SubscriptionMatchedStatus subscription_matched(const fdds::SubscriptionMatchedStatus &s)
 {
     return DDS_SubscriptionMatchedStatus{s.total_count,          s.total_count_change,

@@ -18,10 +18,8 @@
 #include <fastdds/dds/core/condition/StatusCondition.hpp>
 #include <fastdds/dds/domain/DomainParticipant.hpp>
 #include <fastdds/dds/publisher/DataWriter.hpp>
-#include <fastdds/dds/publisher/DataWriterListener.hpp>
 #include <fastdds/dds/publisher/Publisher.hpp>
 #include <fastdds/dds/subscriber/DataReader.hpp>
-#include <fastdds/dds/subscriber/DataReaderListener.hpp>
 #include <fastdds/dds/subscriber/ReadCondition.hpp>
 #include <fastdds/dds/subscriber/Subscriber.hpp>
 #include <fastdds/dds/topic/Topic.hpp>
@@ -29,14 +27,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "call_gate.h"
@@ -147,8 +143,8 @@ public:
 
 class DDSTopic_impl : public vt_fastdds::FastEntity<fdds::Topic> {
 public:
-    DDSTopic_impl(DDSDomainParticipant_impl *owner, fdds::Topic *topic, vt_fastdds::TypeRegistration *registration)
-        : FastEntity(topic), facade(this), participant(owner), registration(registration)
+    DDSTopic_impl(DDSDomainParticipant_impl *owner, fdds::Topic *topic, vt_fastdds::TypeRegistration *type)
+        : FastEntity(topic), facade(this), participant(owner), registration(type)
     {
     }
     DDSEntity *entity() override { return &facade; }
@@ -160,8 +156,8 @@ public:
 
 class DDSDataWriter_impl : public vt_fastdds::FastEntity<fdds::DataWriter> {
 public:
-    DDSDataWriter_impl(DDSPublisher_impl *owner, DDSTopic_impl *topic)
-        : FastEntity(nullptr), untyped(this), publisher(owner), topic(topic), adapter(this)
+    DDSDataWriter_impl(DDSPublisher_impl *owner, DDSTopic_impl *written)
+        : FastEntity(nullptr), untyped(this), publisher(owner), topic(written), adapter(this)
     {
     }
     DDSEntity *entity() override { return handed_out; }
