@@ -27,6 +27,7 @@
 #include "endpoint_ops.h"
 #include "failure.h"
 #include "impl.h"
+#include "qos_mapping.h"
 
 namespace vt_fastdds {
 

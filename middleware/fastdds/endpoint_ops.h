@@ -9,6 +9,7 @@
 #include "call_gate.h"
 #include "convert.h"
 #include "impl.h"
+#include "qos_mapping.h"
 
 namespace vt_fastdds {
 

@@ -2,9 +2,7 @@
 // type support, and the reader's statuses and settings. The read path is in
 // reading.cpp, read conditions in read_condition.cpp.
 #include <algorithm>
-#include <cstring>
 
-#include "carrier_type.h"
 #include "convert.h"
 #include "dds_log.h"
 #include "endpoint_life.h"

@@ -8,6 +8,7 @@
 #include "domain.h"
 #include "failure.h"
 #include "impl.h"
+#include "qos_mapping.h"
 
 using vt_fastdds::barrier;
 using vt_fastdds::DOMAIN_LOG;
