@@ -185,8 +185,9 @@ DDS_ReturnCode_t DDSDomainParticipant::delete_contained_entities()
                         "a reader has samples on loan or is in its own listener");
             return DDS_RETCODE_PRECONDITION_NOT_MET;
         }
-        // Children first; the first deletion that fails ends the call with
-        // its code, and what was deleted before it stays deleted.
+        // Readers, writers, subscribers, publishers, then topics. The first
+        // deletion that fails returns its code at once; what went before it
+        // stays deleted.
         for (auto &subscriber : _impl->subscribers)
             while (!subscriber->readers.empty()) {
                 const DDS_ReturnCode_t rc = _impl->delete_reader(subscriber.get(), subscriber->readers.back().get());
