@@ -1,9 +1,6 @@
 // Conversions between the layer's values and Fast DDS's.
 #include "convert.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace vt_fastdds {
 
 fdds::InstanceHandle_t to_fast(const DDS_InstanceHandle_t &handle)
@@ -50,62 +47,7 @@ DDS_Time_t to_dds_time(const eprosima::fastrtps::rtps::Time_t &time)
     return DDS_Time_t{time.seconds(), time.nanosec()};
 }
 
-// DDS_LENGTH_UNLIMITED is Fast DDS's 0 (no limit), and back.
-int32_t limit_to_fast(DDS_Long limit) { return limit == DDS_LENGTH_UNLIMITED ? 0 : limit; }
-DDS_Long limit_to_dds(int32_t limit) { return limit <= 0 ? DDS_LENGTH_UNLIMITED : limit; }
-
-template <class FastQos, class Qos>
-void apply_common(const Qos &qos, FastQos &fast)
-{
-    switch (qos.durability.kind) {
-    case DDS_VOLATILE_DURABILITY_QOS: fast.durability().kind = fdds::VOLATILE_DURABILITY_QOS; break;
-    case DDS_TRANSIENT_LOCAL_DURABILITY_QOS: fast.durability().kind = fdds::TRANSIENT_LOCAL_DURABILITY_QOS; break;
-    case DDS_TRANSIENT_DURABILITY_QOS: fast.durability().kind = fdds::TRANSIENT_DURABILITY_QOS; break;
-    case DDS_PERSISTENT_DURABILITY_QOS: fast.durability().kind = fdds::PERSISTENT_DURABILITY_QOS; break;
-    }
-    fast.reliability().kind = qos.reliability.kind == DDS_RELIABLE_RELIABILITY_QOS ? fdds::RELIABLE_RELIABILITY_QOS
-                                                                                   : fdds::BEST_EFFORT_RELIABILITY_QOS;
-    fast.reliability().max_blocking_time = to_fast_duration(qos.reliability.max_blocking_time);
-    fast.history().kind = qos.history.kind == DDS_KEEP_ALL_HISTORY_QOS ? fdds::KEEP_ALL_HISTORY_QOS
-                                                                       : fdds::KEEP_LAST_HISTORY_QOS;
-    fast.history().depth = qos.history.depth;
-    auto &limits = fast.resource_limits();
-    limits.max_samples = limit_to_fast(qos.resource_limits.max_samples);
-    limits.max_instances = limit_to_fast(qos.resource_limits.max_instances);
-    limits.max_samples_per_instance = limit_to_fast(qos.resource_limits.max_samples_per_instance);
-    // What Fast DDS allocates up front must stay within the limit.
-    if (limits.max_samples > 0) limits.allocated_samples = std::min(limits.allocated_samples, limits.max_samples);
-}
-
-template <class FastQos, class Qos>
-void read_back_common(const FastQos &fast, Qos &qos)
-{
-    switch (fast.durability().kind) {
-    case fdds::VOLATILE_DURABILITY_QOS: qos.durability.kind = DDS_VOLATILE_DURABILITY_QOS; break;
-    case fdds::TRANSIENT_LOCAL_DURABILITY_QOS: qos.durability.kind = DDS_TRANSIENT_LOCAL_DURABILITY_QOS; break;
-    case fdds::TRANSIENT_DURABILITY_QOS: qos.durability.kind = DDS_TRANSIENT_DURABILITY_QOS; break;
-    case fdds::PERSISTENT_DURABILITY_QOS: qos.durability.kind = DDS_PERSISTENT_DURABILITY_QOS; break;
-    }
-    qos.reliability.kind = fast.reliability().kind == fdds::RELIABLE_RELIABILITY_QOS
-                               ? DDS_RELIABLE_RELIABILITY_QOS
-                               : DDS_BEST_EFFORT_RELIABILITY_QOS;
-    qos.reliability.max_blocking_time = to_dds_duration(fast.reliability().max_blocking_time);
-    qos.history.kind = fast.history().kind == fdds::KEEP_ALL_HISTORY_QOS ? DDS_KEEP_ALL_HISTORY_QOS
-                                                                         : DDS_KEEP_LAST_HISTORY_QOS;
-    qos.history.depth = fast.history().depth;
-    qos.resource_limits.max_samples = limit_to_dds(fast.resource_limits().max_samples);
-    qos.resource_limits.max_instances = limit_to_dds(fast.resource_limits().max_instances);
-    qos.resource_limits.max_samples_per_instance = limit_to_dds(fast.resource_limits().max_samples_per_instance);
-}
-
 } // namespace
-
-void apply(const DDS_TopicQos &qos, fdds::TopicQos &fast) { apply_common(qos, fast); }
-void apply(const DDS_DataWriterQos &qos, fdds::DataWriterQos &fast) { apply_common(qos, fast); }
-void apply(const DDS_DataReaderQos &qos, fdds::DataReaderQos &fast) { apply_common(qos, fast); }
-void read_back(const fdds::TopicQos &fast, DDS_TopicQos &qos) { read_back_common(fast, qos); }
-void read_back(const fdds::DataWriterQos &fast, DDS_DataWriterQos &qos) { read_back_common(fast, qos); }
-void read_back(const fdds::DataReaderQos &fast, DDS_DataReaderQos &qos) { read_back_common(fast, qos); }
 
 DDS_SampleInfo to_dds(const fdds::SampleInfo &info)
 {
@@ -144,6 +86,8 @@ DDS_OfferedIncompatibleQosStatus offered_incompatible_qos(const fdds::OfferedInc
                                             (DDS_QosPolicyId_t)s.last_policy_id};
 }
 
+// Fast DDS keeps no peak of the current count: current_count_peak is the
+// current count.
 DDS_PublicationMatchedStatus publication_matched(const fdds::PublicationMatchedStatus &s)
 {
     return DDS_PublicationMatchedStatus{s.total_count,          s.total_count_change,
@@ -180,6 +124,7 @@ DDS_SampleRejectedStatus sample_rejected(const fdds::SampleRejectedStatus &s)
                                     (DDS_SampleRejectedStatusKind)s.last_reason, to_dds(s.last_instance_handle)};
 }
 
+// current_count_peak is the current count, as for the publication status.
 DDS_SubscriptionMatchedStatus subscription_matched(const fdds::SubscriptionMatchedStatus &s)
 {
     return DDS_SubscriptionMatchedStatus{s.total_count,          s.total_count_change,

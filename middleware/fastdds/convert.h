@@ -1,13 +1,11 @@
-// Conversions between the layer's values (QoS, statuses, handles, times,
-// sample infos, status masks, return codes) and Fast DDS's.
+// Conversions between the layer's values (statuses, handles, times, sample
+// infos, status masks, return codes) and Fast DDS's; the QoS policies are
+// in qos_mapping.h.
 #ifndef VT_FASTDDS_CONVERT_H
 #define VT_FASTDDS_CONVERT_H
 
 #include <fastdds/dds/core/status/StatusMask.hpp>
-#include <fastdds/dds/publisher/qos/DataWriterQos.hpp>
 #include <fastdds/dds/subscriber/SampleInfo.hpp>
-#include <fastdds/dds/subscriber/qos/DataReaderQos.hpp>
-#include <fastdds/dds/topic/qos/TopicQos.hpp>
 #include <fastdds/dds/core/status/BaseStatus.hpp>
 #include <fastdds/dds/core/status/DeadlineMissedStatus.hpp>
 #include <fastdds/dds/core/status/IncompatibleQosStatus.hpp>
@@ -18,7 +16,6 @@
 
 #include <fastrtps/types/TypesBase.h>
 
-#include "dds_qos.h"
 #include "dds_status.h"
 #include "sample_info.h"
 
@@ -41,14 +38,6 @@ inline fdds::StatusMask to_fast_mask(DDS_StatusMask mask) { return fdds::StatusM
 inline DDS_StatusMask to_dds_mask(const fdds::StatusMask &mask) { return (DDS_StatusMask)mask.to_ulong(); }
 
 DDS_SampleInfo to_dds(const fdds::SampleInfo &info);
-
-// The QoS that the layer's record describes, on top of Fast DDS's default.
-void apply(const DDS_TopicQos &qos, fdds::TopicQos &fast);
-void apply(const DDS_DataWriterQos &qos, fdds::DataWriterQos &fast);
-void apply(const DDS_DataReaderQos &qos, fdds::DataReaderQos &fast);
-void read_back(const fdds::TopicQos &fast, DDS_TopicQos &qos);
-void read_back(const fdds::DataWriterQos &fast, DDS_DataWriterQos &qos);
-void read_back(const fdds::DataReaderQos &fast, DDS_DataReaderQos &qos);
 
 // Fast DDS uses one record for several statuses, hence one name each here.
 DDS_LivelinessLostStatus liveliness_lost(const fdds::LivelinessLostStatus &s);

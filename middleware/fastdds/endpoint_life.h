@@ -1,7 +1,6 @@
-// What writers and readers share: their creation around the type's plug-in
-// and type support, their deletion, and the operations that pass on to the
-// Fast DDS endpoint. A `Side` (WriterSide in publication.cpp, ReaderSide in
-// subscription.cpp) names what differs:
+// The life of writers and readers: their creation around the type's
+// plug-in and type support, and their deletion. A `Side` (WriterSide in
+// publication.cpp, ReaderSide in subscription.cpp) names what differs:
 //   Impl, Container, Facade, Listener, Qos   the layer's classes
 //   kind, log, name, typed_name, enable_name the endpoint kind handed to the
 //                                            plug-in and the log's words
@@ -19,15 +18,16 @@
 #ifndef VT_FASTDDS_ENDPOINT_LIFE_H
 #define VT_FASTDDS_ENDPOINT_LIFE_H
 
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 #include "convert.h"
 #include "dds_log.h"
+#include "endpoint_ops.h"
 #include "failure.h"
 #include "impl.h"
+#include "qos_mapping.h"
 
 namespace vt_fastdds {
 
@@ -46,20 +46,6 @@ void release_typed(Impl &endpoint)
 {
     if (endpoint.handed_out != &endpoint.untyped) delete endpoint.handed_out;
     endpoint.handed_out = nullptr;
-}
-
-// Puts the endpoint's adapter on its Fast DDS endpoint for the listener's
-// statuses (none without a listener) and always for matched_status, whose
-// callbacks keep the matched handles; the listener hears of a match only
-// when its mask asks for it.
-template <class Impl, class Listener>
-DDS_ReturnCode_t install_adapter(Impl &endpoint, Listener *listener, DDS_StatusMask mask,
-                                 DDS_StatusMask matched_status)
-{
-    const DDS_StatusMask heard = listener ? mask : DDS_STATUS_MASK_NONE;
-    endpoint.listener_mask = heard;
-    endpoint.listener = listener;
-    return to_dds(endpoint.fast->set_listener(&endpoint.adapter, to_fast_mask(heard | matched_status)));
 }
 
 // Ends what the layer made for an endpoint once Fast DDS's entity is gone:
@@ -192,70 +178,6 @@ DDS_ReturnCode_t delete_endpoint(typename Side::Container &container, typename S
         DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &DDS_LOG_BAD_PARAMETER_s, Side::name);
         return DDS_RETCODE_BAD_PARAMETER;
     });
-}
-
-// ------------------------------------------- operations of both endpoints
-
-template <class Impl, class Qos>
-DDS_ReturnCode_t set_endpoint_qos(Impl &endpoint, const Qos &qos)
-{
-    std::lock_guard<EntityLock> hold(endpoint.entity_lock);
-    auto fast_qos = endpoint.fast->get_qos();
-    apply(qos, fast_qos);
-    return to_dds(endpoint.fast->set_qos(fast_qos));
-}
-
-template <class Impl, class Qos>
-DDS_ReturnCode_t get_endpoint_qos(Impl &endpoint, Qos &qos)
-{
-    read_back(endpoint.fast->get_qos(), qos);
-    return DDS_RETCODE_OK;
-}
-
-template <class Impl, class Listener>
-DDS_ReturnCode_t set_endpoint_listener(Impl &endpoint, Listener *listener, DDS_StatusMask mask,
-                                       DDS_StatusMask matched_status)
-{
-    std::lock_guard<EntityLock> hold(endpoint.entity_lock);
-    return install_adapter(endpoint, listener, mask, matched_status);
-}
-
-// TRUE when the topic type's plug-in carries the endpoint type name.
-template <class Impl>
-DDS_Boolean compare_endpoint_type(Impl &endpoint, const char *type_name)
-{
-    const char *endpoint_type_name = endpoint.topic->registration->plugin.endpointTypeName;
-    return type_name && endpoint_type_name && std::strcmp(type_name, endpoint_type_name) == 0;
-}
-
-// Calls the endpoint's listener, if it has one and its gate is open, with
-// the object handed out.
-template <class Impl, class Method, class... Status>
-void notify(Impl *endpoint, Method method, const Status &...status)
-{
-    const CallGate::Pass pass(endpoint->calls);
-    if (!pass.passed()) return;
-    if (auto *listener = endpoint->listener.load()) (listener->*method)(endpoint->handed_out, status...);
-}
-
-// A matched-status callback: keeps the handle, then tells the listener when
-// its mask asks for the status.
-template <class Impl, class Method, class FastStatus, class Status>
-void matched_changed(Impl *endpoint, DDS_StatusMask status_bit, const fdds::InstanceHandle_t &handle,
-                     const FastStatus &info, Method method, const Status &status)
-{
-    endpoint->matched.change(handle, info.current_count_change);
-    if (endpoint->listener_mask.load() & status_bit) notify(endpoint, method, status);
-}
-
-// A status that get(FastStatus&) reads from Fast DDS, converted.
-template <class FastStatus, class Status, class Get>
-DDS_ReturnCode_t fetch_status(Get get, Status (*convert)(const FastStatus &), Status &status)
-{
-    FastStatus fast;
-    const DDS_ReturnCode_t rc = to_dds(get(fast));
-    if (rc == DDS_RETCODE_OK) status = convert(fast);
-    return rc;
 }
 
 } // namespace vt_fastdds

@@ -18,10 +18,8 @@
 #include <fastdds/dds/core/condition/StatusCondition.hpp>
 #include <fastdds/dds/domain/DomainParticipant.hpp>
 #include <fastdds/dds/publisher/DataWriter.hpp>
-#include <fastdds/dds/publisher/DataWriterListener.hpp>
 #include <fastdds/dds/publisher/Publisher.hpp>
 #include <fastdds/dds/subscriber/DataReader.hpp>
-#include <fastdds/dds/subscriber/DataReaderListener.hpp>
 #include <fastdds/dds/subscriber/ReadCondition.hpp>
 #include <fastdds/dds/subscriber/Subscriber.hpp>
 #include <fastdds/dds/topic/Topic.hpp>
@@ -29,14 +27,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "call_gate.h"
@@ -48,24 +44,12 @@
 #include "dds_subscription.h"
 #include "dds_topic.h"
 #include "dds_typesupport.h"
+#include "entity_lock.h"
+#include "listener_adapters.h"
+#include "matched_endpoints.h"
 #include "type_plugin.h"
 
 namespace fdds = eprosima::fastdds::dds;
-
-// A recursive lock that knows its holder, so that an unlock by a thread
-// that does not hold it is refused instead of undefined.
-class EntityLock {
-public:
-    void lock();
-    void unlock() { release(); }
-    bool release();  // false when the calling thread does not hold it
-
-private:
-    std::mutex mutex_;
-    std::condition_variable free_;
-    std::thread::id holder_;
-    int depth_ = 0;
-};
 
 class DDSEntity_impl {
 public:
@@ -115,37 +99,6 @@ struct TypeRegistration {
     int topic_count = 0;
 };
 
-class ReaderListenerAdapter : public fdds::DataReaderListener {
-public:
-    explicit ReaderListenerAdapter(DDSDataReader_impl *owner) : owner_(owner) {}
-    void on_data_available(fdds::DataReader *reader) override;
-    void on_subscription_matched(fdds::DataReader *reader, const fdds::SubscriptionMatchedStatus &info) override;
-    void on_requested_deadline_missed(fdds::DataReader *reader,
-                                      const fdds::RequestedDeadlineMissedStatus &status) override;
-    void on_liveliness_changed(fdds::DataReader *reader, const fdds::LivelinessChangedStatus &status) override;
-    void on_sample_rejected(fdds::DataReader *reader, const fdds::SampleRejectedStatus &status) override;
-    void on_requested_incompatible_qos(fdds::DataReader *reader,
-                                       const fdds::RequestedIncompatibleQosStatus &status) override;
-    void on_sample_lost(fdds::DataReader *reader, const fdds::SampleLostStatus &status) override;
-
-private:
-    DDSDataReader_impl *owner_;
-};
-
-class WriterListenerAdapter : public fdds::DataWriterListener {
-public:
-    explicit WriterListenerAdapter(DDSDataWriter_impl *owner) : owner_(owner) {}
-    void on_publication_matched(fdds::DataWriter *writer, const fdds::PublicationMatchedStatus &info) override;
-    void on_offered_deadline_missed(fdds::DataWriter *writer,
-                                    const fdds::OfferedDeadlineMissedStatus &status) override;
-    void on_offered_incompatible_qos(fdds::DataWriter *writer,
-                                     const fdds::OfferedIncompatibleQosStatus &status) override;
-    void on_liveliness_lost(fdds::DataWriter *writer, const fdds::LivelinessLostStatus &status) override;
-
-private:
-    DDSDataWriter_impl *owner_;
-};
-
 // The samples, pool handles and infos of one read or take. Lent to the
 // caller until return_loan; reused afterwards.
 struct Loan {
@@ -169,21 +122,6 @@ using FastRead = std::function<vt_fastdds::ReturnCode(fdds::LoanableCollection &
 // What a read or take asks Fast DDS for, besides the sequences (reading.cpp).
 struct ReadArgs;
 
-// The handles of the remote endpoints matched with one endpoint, kept from
-// Fast DDS's matched-status callbacks. Thread-safe.
-class MatchedEndpoints {
-public:
-    // A callback's last handle and change of the current count.
-    void change(const fdds::InstanceHandle_t &handle, int32_t current_count_change);
-    // The handles now matched, into `handles`; OUT_OF_RESOURCES when the
-    // sequence cannot hold them.
-    DDS_ReturnCode_t get(DDS_InstanceHandleSeq &handles);
-
-private:
-    std::mutex lock_;
-    std::vector<fdds::InstanceHandle_t> handles_;
-};
-
 } // namespace vt_fastdds
 
 class DDSDomainParticipant_impl;
@@ -205,8 +143,8 @@ public:
 
 class DDSTopic_impl : public vt_fastdds::FastEntity<fdds::Topic> {
 public:
-    DDSTopic_impl(DDSDomainParticipant_impl *owner, fdds::Topic *topic, vt_fastdds::TypeRegistration *registration)
-        : FastEntity(topic), facade(this), participant(owner), registration(registration)
+    DDSTopic_impl(DDSDomainParticipant_impl *owner, fdds::Topic *topic, vt_fastdds::TypeRegistration *type)
+        : FastEntity(topic), facade(this), participant(owner), registration(type)
     {
     }
     DDSEntity *entity() override { return &facade; }
@@ -218,11 +156,10 @@ public:
 
 class DDSDataWriter_impl : public vt_fastdds::FastEntity<fdds::DataWriter> {
 public:
-    DDSDataWriter_impl(DDSPublisher_impl *owner, DDSTopic_impl *topic)
-        : FastEntity(nullptr), untyped(this), publisher(owner), topic(topic), adapter(this)
+    DDSDataWriter_impl(DDSPublisher_impl *owner, DDSTopic_impl *written)
+        : FastEntity(nullptr), untyped(this), publisher(owner), topic(written), adapter(this)
     {
     }
-    DDSDataWriter *make_untyped() { return &untyped; }
     DDSEntity *entity() override { return handed_out; }
 
     DDS_ReturnCode_t write(const void *sample, const DDS_InstanceHandle_t &handle, const DDS_Time_t *timestamp);

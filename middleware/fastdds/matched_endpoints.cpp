@@ -1,9 +1,9 @@
 // The handles of the remote endpoints matched with a writer or reader.
 // Fast DDS 2.9 does not list them itself (its get_matched_* answer
 // UNSUPPORTED), so they are kept from its matched-status callbacks.
-#include <algorithm>
+#include "matched_endpoints.h"
 
-#include "impl.h"
+#include <algorithm>
 
 namespace vt_fastdds {
 

@@ -1,9 +1,6 @@
 // Publishers and data writers: creation around the type's plug-in and
-// type support, the untyped writes, statuses and the writer listener.
-#include <algorithm>
-#include <cstring>
-
-#include "carrier_type.h"
+// type support, and the writer's statuses and settings. The writes are in
+// writing.cpp.
 #include "convert.h"
 #include "dds_log.h"
 #include "endpoint_life.h"
@@ -18,11 +15,6 @@ const unsigned int PUBLICATION_LOG = DDS_SUBMODULE_MASK_PUBLICATION;
 // How often a reliable writer with unacknowledged samples asks for
 // acknowledgements (see WriterSide::prepare).
 const eprosima::fastrtps::Duration_t HEARTBEAT_PERIOD(0, 20 * 1000 * 1000);
-
-void log_bad(const char *context, const char *what)
-{
-    DDSLog_emit(RTI_LOG_BIT_EXCEPTION, PUBLICATION_LOG, context, &DDS_LOG_BAD_PARAMETER_s, what);
-}
 
 // What writers have of their own in the life of an endpoint.
 struct WriterSide {
@@ -185,105 +177,3 @@ DDS_Boolean DDSDataWriter::compare_typeI(const char *type_name)
 {
     return vt_fastdds::compare_endpoint_type(*_impl, type_name);
 }
-
-DDS_ReturnCode_t DDSDataWriter_impl::write(const void *sample, const DDS_InstanceHandle_t &handle,
-                                           const DDS_Time_t *timestamp)
-{
-    if (!sample) {
-        log_bad("DDSDataWriter::write", "instance_data");
-        return DDS_RETCODE_BAD_PARAMETER;
-    }
-    vt_fastdds::WriteRequest request{&topic->registration->plugin, endpoint_data, sample};
-    const fdds::InstanceHandle_t fast_handle = vt_fastdds::to_fast(handle);
-    if (timestamp && !(timestamp->sec == DDS_TIME_INVALID.sec && timestamp->nanosec == DDS_TIME_INVALID.nanosec))
-        return to_dds(fast->write_w_timestamp(&request, fast_handle, vt_fastdds::to_fast(*timestamp)));
-    return to_dds(fast->write(&request, fast_handle));
-}
-
-DDS_InstanceHandle_t DDSDataWriter::register_instance_untypedI(const void *) { return DDS_HANDLE_NIL; }
-DDS_InstanceHandle_t DDSDataWriter::register_instance_w_timestamp_untypedI(const void *, const DDS_Time_t &)
-{
-    return DDS_HANDLE_NIL;
-}
-DDS_InstanceHandle_t DDSDataWriter::register_instance_w_params_untypedI(const void *, DDS_WriteParams_t &)
-{
-    return DDS_HANDLE_NIL;
-}
-DDS_ReturnCode_t DDSDataWriter::unregister_instance_untypedI(const void *, const DDS_InstanceHandle_t &)
-{
-    return DDS_RETCODE_PRECONDITION_NOT_MET;
-}
-DDS_ReturnCode_t DDSDataWriter::unregister_instance_w_timestamp_untypedI(const void *, const DDS_InstanceHandle_t &,
-                                                                         const DDS_Time_t &)
-{
-    return DDS_RETCODE_PRECONDITION_NOT_MET;
-}
-DDS_ReturnCode_t DDSDataWriter::unregister_instance_w_params_untypedI(const void *, DDS_WriteParams_t &)
-{
-    return DDS_RETCODE_PRECONDITION_NOT_MET;
-}
-
-DDS_ReturnCode_t DDSDataWriter::write_untypedI(const void *instance_data, const DDS_InstanceHandle_t &handle)
-{
-    return _impl->write(instance_data, handle, nullptr);
-}
-
-DDS_ReturnCode_t DDSDataWriter::write_w_timestamp_untypedI(const void *instance_data,
-                                                           const DDS_InstanceHandle_t &handle,
-                                                           const DDS_Time_t &source_timestamp)
-{
-    return _impl->write(instance_data, handle, &source_timestamp);
-}
-
-DDS_ReturnCode_t DDSDataWriter::write_w_params_untypedI(const void *instance_data, DDS_WriteParams_t &params)
-{
-    return _impl->write(instance_data, params.handle, &params.source_timestamp);
-}
-
-DDS_ReturnCode_t DDSDataWriter::dispose_untypedI(const void *, const DDS_InstanceHandle_t &)
-{
-    return DDS_RETCODE_PRECONDITION_NOT_MET;
-}
-DDS_ReturnCode_t DDSDataWriter::dispose_w_timestamp_untypedI(const void *, const DDS_InstanceHandle_t &,
-                                                             const DDS_Time_t &)
-{
-    return DDS_RETCODE_PRECONDITION_NOT_MET;
-}
-DDS_ReturnCode_t DDSDataWriter::dispose_w_params_untypedI(const void *, DDS_WriteParams_t &)
-{
-    return DDS_RETCODE_PRECONDITION_NOT_MET;
-}
-DDS_ReturnCode_t DDSDataWriter::get_key_value_untypedI(void *, const DDS_InstanceHandle_t &)
-{
-    return DDS_RETCODE_PRECONDITION_NOT_MET;
-}
-DDS_InstanceHandle_t DDSDataWriter::lookup_instance_untypedI(const void *) { return DDS_HANDLE_NIL; }
-
-// ------------------------------------------------------- writer listener
-
-namespace vt_fastdds {
-
-void WriterListenerAdapter::on_publication_matched(fdds::DataWriter *, const fdds::PublicationMatchedStatus &info)
-{
-    matched_changed(owner_, DDS_PUBLICATION_MATCHED_STATUS, info.last_subscription_handle, info,
-                    &DDSDataWriterListener::on_publication_matched, publication_matched(info));
-}
-
-void WriterListenerAdapter::on_offered_deadline_missed(fdds::DataWriter *,
-                                                       const fdds::OfferedDeadlineMissedStatus &status)
-{
-    notify(owner_, &DDSDataWriterListener::on_offered_deadline_missed, offered_deadline_missed(status));
-}
-
-void WriterListenerAdapter::on_offered_incompatible_qos(fdds::DataWriter *,
-                                                        const fdds::OfferedIncompatibleQosStatus &status)
-{
-    notify(owner_, &DDSDataWriterListener::on_offered_incompatible_qos, offered_incompatible_qos(status));
-}
-
-void WriterListenerAdapter::on_liveliness_lost(fdds::DataWriter *, const fdds::LivelinessLostStatus &status)
-{
-    notify(owner_, &DDSDataWriterListener::on_liveliness_lost, liveliness_lost(status));
-}
-
-} // namespace vt_fastdds

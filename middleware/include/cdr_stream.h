@@ -141,7 +141,5 @@ RTIBool RTICdrStream_skipString(RTICdrStream *stream, unsigned int maxLength);
  * FALSE on a bad identifier or when the 4 bytes do not fit. */
 RTIBool RTICdrStream_serializeEncapsulationHeader(RTICdrStream *stream, RTIEncapsulationId id);
 RTIBool RTICdrStream_deserializeEncapsulationHeader(RTICdrStream *stream);
-/* Puts back the origin that the header replaced. */
-inline void RTICdrStream_restoreAlignment(RTICdrStream *s) { s->_relativeBuffer = s->_tmpRelativeBuffer; }
 
 #endif

@@ -1,10 +1,11 @@
 /* Quality-of-service records of the entities and their defaults.
  *
  * Each record holds the policies that the layer maps onto Fast DDS; the
- * *_QOS_DEFAULT objects carry the DDS standard's defaults. Passing the
- * default object itself (not a copy) lets the layer use Fast DDS's own
- * default, which for participants includes the default XML profile. A limit
- * of DDS_LENGTH_UNLIMITED (-1) means no limit. Network settings are not
+ * *_QOS_DEFAULT objects carry the DDS standard's defaults. An entity starts
+ * from Fast DDS's default QoS (for participants, that of the default XML
+ * profile) with every policy of its record put over it, so the default
+ * object and a copy of it make the same entity. A limit of
+ * DDS_LENGTH_UNLIMITED (-1) means no limit. Network settings are not
  * here: they come from Fast DDS's XML profiles. */
 #ifndef VT_DDS_QOS_H
 #define VT_DDS_QOS_H

@@ -97,10 +97,10 @@ typedef PRESTypePluginKeyKind (*PRESTypePluginGetKeyKindFunction)(void);
 typedef RTIBool (*PRESTypePluginGetBufferFunction)(PRESTypePluginEndpointData, REDABuffer *buffer,
                                                    RTIEncapsulationId encapsulation_id,
                                                    const void *user_data);
-    /* takes a serialization buffer from the writer's pool */
+    /* takes a serialization buffer from the writer's pool (not called by this layer) */
 typedef void (*PRESTypePluginReturnBufferFunction)(PRESTypePluginEndpointData, REDABuffer *buffer,
                                                    RTIEncapsulationId encapsulation_id);
-    /* gives such a buffer back */
+    /* gives such a buffer back (not called by this layer) */
 typedef void (*PRESTypePluginUnusedFunction)(void);
     /* a slot this layer never calls (keys of keyless types) */
 
@@ -184,7 +184,9 @@ PRESTypePluginEndpointData PRESTypePluginDefaultEndpointData_new(
 /* Frees endpoint data with its pools and every pooled sample. */
 void PRESTypePluginDefaultEndpointData_delete(PRESTypePluginEndpointData endpoint_data);
 
-/* Makes a writer's pool of serialization buffers sized with the two functions. */
+/* Makes a writer's pool of serialization buffers sized with the two functions.
+ * This layer takes no buffer from it: its writers encode into Fast DDS's
+ * payloads. */
 RTIBool PRESTypePluginDefaultEndpointData_createWriterPool(
     PRESTypePluginEndpointData endpoint_data, const PRESTypePluginEndpointInfo *endpoint_info,
     PRESTypePluginGetSerializedSampleMaxSizeFunction get_max_size, PRESTypePluginEndpointData max_size_param,

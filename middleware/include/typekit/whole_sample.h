@@ -8,8 +8,6 @@
 #ifndef VT_TYPEKIT_WHOLE_SAMPLE_H
 #define VT_TYPEKIT_WHOLE_SAMPLE_H
 
-#include <new>
-
 #include "cdr_stream.h"
 #include "dds_heap.h"
 #include "dynamic_data.h"
@@ -128,12 +126,8 @@ struct WholeSample {
                                           RTICdrStream *stream, RTIBool deserialize_encapsulation,
                                           RTIBool deserialize_key, void *endpoint_plugin_qos)
     {
-        try {
-            return read_key(endpoint_data, sample, stream, deserialize_encapsulation, deserialize_key,
-                            endpoint_plugin_qos);
-        } catch (const std::bad_alloc &) {
-            return FALSE;
-        }
+        return read_key(endpoint_data, sample, stream, deserialize_encapsulation, deserialize_key,
+                        endpoint_plugin_qos);
     }
 
     /* Clears the stream's unassignable mark, then deserialize_key_sample
@@ -187,22 +181,11 @@ struct WholeSample {
     }
 
 private:
-    /* A stream of the host's order over a caller's buffer, with every field
-     * that the encoding consults set and the rest cleared. */
+    /* A stream of the host's order over a caller's buffer. */
     static void local_stream(RTICdrStream &stream, char *buffer, unsigned int length)
     {
         RTICdrStream_init(&stream);
-        stream._buffer = buffer;
-        stream._relativeBuffer = buffer;
-        stream._currentPosition = buffer;
-        stream._bufferLength = length;
-        stream._bitBuffer = nullptr;
-        stream._bitBufferLength = 0;
-        stream._dirty = FALSE;
-        stream._userData = nullptr;
-        stream._xTypesState.skipListEndId = FALSE;
-        stream._xTypesState.useExtendedId = FALSE;
-        stream._xTypesState.unassignable = FALSE;
+        RTICdrStream_set(&stream, buffer, length);
     }
 
     static void free_work_buffer(char *buffer)
