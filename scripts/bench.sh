@@ -97,8 +97,8 @@ cpu_seconds() { cat /proc/"$1"/task/*/schedstat | awk '{ ns += $1 } END { printf
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 # wreckwatch prints on /dev/pts/1: in a namespace of its own with a private
 # terminal when that can be had (root), so that no one's terminal is written.
-if "$build/tests/programs/pts_namespace" true 2>/dev/null; then
-  "$build/tests/programs/pts_namespace" "$build/subscriber/wreckwatch" $dom_listen 9 >"$out/wreckwatch.out" &
+if "$build/tests/support/pts_namespace" true 2>/dev/null; then
+  "$build/tests/support/pts_namespace" "$build/subscriber/wreckwatch" $dom_listen 9 >"$out/wreckwatch.out" &
   ns=$!
   pids+=("$ns")
   sleep 0.5

@@ -9,14 +9,15 @@ build=${1:-build}
 domain=${2:-77}
 watch="$build/subscriber/wreckwatch"
 host="$build/publisher/wreckfeed_host"
-pts="$build/tests/programs/pts_namespace"
+pts="$build/tests/support/pts_namespace"
+[[ -x $pts ]] || { echo "demo.sh: no $pts (the target pts_namespace)" >&2; exit 1; }
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
 # wreckwatch prints on the terminal device /dev/pts/1. As root it gets a
 # private /dev/pts/1 of its own whose text lands in $out; otherwise it
 # writes to /dev/pts/1 when it may, or to its standard output.
-if [[ $(id -u) -eq 0 && -x $pts ]] && "$pts" true 2>/dev/null; then
+if [[ $(id -u) -eq 0 ]] && "$pts" true 2>/dev/null; then
   "$pts" "$watch" "$domain" 3 >"$out" &
 else
   echo "(not root: wreckwatch writes to /dev/pts/1 when that is a terminal it may open)"

@@ -32,7 +32,5 @@ cmake --build build-tsan -j "$VT_JOBS"
 (cd build-tsan &&
   TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/../tests/tsan_suppressions.txt" \
     ctest --output-on-failure -j "$VT_JOBS" --timeout 300 --no-tests=error -R '^Concurrent')
-if [[ -x scripts/fuzz.sh ]]; then
-  echo "== short fuzz run =="
-  bash scripts/fuzz.sh short
-fi
+echo "== short fuzz run =="
+bash scripts/fuzz.sh short

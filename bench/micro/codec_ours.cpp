@@ -6,9 +6,7 @@
 
 #include "WreckCodec.h"
 #include "bench_util.h"
-#ifdef VT_BENCH_POSITION
 #include "PlaceCodec.h"
-#endif
 
 namespace bench {
 
@@ -36,7 +34,6 @@ struct AccidentOps {
     }
 };
 
-#ifdef VT_BENCH_POSITION
 struct PositionOps {
     using Record = Position;
     using Values = PositionValues;
@@ -62,7 +59,6 @@ struct PositionOps {
         return PlaceCodec_deserialize_sample(nullptr, r, s, TRUE, TRUE, nullptr);
     }
 };
-#endif
 
 inline unsigned int used(const RTICdrStream &s) { return (unsigned int)(s._currentPosition - s._buffer); }
 
@@ -107,9 +103,7 @@ void register_type(const char *type, const typename Ops::Values &(*values)(Case)
 
 [[maybe_unused]] const int registered = [] {
     register_type<AccidentOps>("Accident", accident_values);
-#ifdef VT_BENCH_POSITION
     register_type<PositionOps>("Position", position_values);
-#endif
     return 0;
 }();
 

@@ -178,8 +178,8 @@ public:
 
 class DDSDataReader_impl : public vt_fastdds::FastEntity<fdds::DataReader> {
 public:
-    DDSDataReader_impl(DDSSubscriber_impl *owner, DDSTopic_impl *topic)
-        : FastEntity(nullptr), untyped(this), subscriber(owner), topic(topic), adapter(this)
+    DDSDataReader_impl(DDSSubscriber_impl *owner, DDSTopic_impl *read)
+        : FastEntity(nullptr), untyped(this), subscriber(owner), topic(read), adapter(this)
     {
     }
     ~DDSDataReader_impl() override;

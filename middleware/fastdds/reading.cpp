@@ -169,9 +169,9 @@ void DDSDataReader_impl::remember_refused(const eprosima::fastrtps::rtps::Sample
 
 void DDSDataReader_impl::rejected_status(DDS_SampleRejectedStatus &status, bool consume)
 {
-    fdds::SampleRejectedStatus fast;
-    if (this->fast->get_sample_rejected_status(fast) != vt_fastdds::ReturnCode::RETCODE_OK) fast = {};
-    status = vt_fastdds::sample_rejected(fast);
+    fdds::SampleRejectedStatus engine_status;
+    if (fast->get_sample_rejected_status(engine_status) != vt_fastdds::ReturnCode::RETCODE_OK) engine_status = {};
+    status = vt_fastdds::sample_rejected(engine_status);
     std::lock_guard<std::mutex> hold(status_lock_);
     status.total_count += refused_total_;
     status.total_count_change += refused_change_;

@@ -50,6 +50,6 @@ INSTANTIATE_TEST_SUITE_P(
         OddsumCase{"WrapsManyTimesDown", [](int) { return INT32_MIN; }, 0},
         // INT32_MAX then 127 ones: 2^31 + 126 wraps to INT32_MIN + 126.
         OddsumCase{"WrapsByOne", [](int i) { return i == 0 ? INT32_MAX : 1; }, INT32_MIN + 126}),
-    [](const ::testing::TestParamInfo<OddsumCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<OddsumCase>& case_info) { return case_info.param.name; });
 
 }  // namespace

@@ -52,6 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
     Table, SpinloopTest,
     ::testing::Values(SpinCase{"NoArguments", {}},
                       SpinCase{"WithArguments", {"1", "two", "--three"}}),
-    [](const ::testing::TestParamInfo<SpinCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<SpinCase>& case_info) { return case_info.param.name; });
 
 }  // namespace

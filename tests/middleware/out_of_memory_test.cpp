@@ -127,6 +127,8 @@ TEST_P(OutOfMemory, EveryFailingAllocationIsRefusedAndUndone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Creation, OutOfMemory, ::testing::ValuesIn(STAGES),
-                         [](const ::testing::TestParamInfo<Stage> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Stage> &case_info) {
+                             return std::string(case_info.param.name);
+                         });
 
 } // namespace

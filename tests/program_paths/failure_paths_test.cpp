@@ -154,7 +154,9 @@ const Row kRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailurePaths, testing::ValuesIn(kRows),
-                         [](const testing::TestParamInfo<Row> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Row> &case_info) {
+                             return std::string(case_info.param.name);
+                         });
 
 // The periods of wreckwatch's loop: as many as the count, none for a
 // negative one, and without end for 0 (broken off after five here).
@@ -182,9 +184,9 @@ TEST_P(WatchPeriods, SleepsFourSecondsPerCount)
 
 INSTANTIATE_TEST_SUITE_P(Counts, WatchPeriods, testing::Values(PeriodRow{1, 1}, PeriodRow{2, 2}, PeriodRow{0, 5},
                                                                PeriodRow{-1, 0}),
-                         [](const testing::TestParamInfo<PeriodRow> &info) {
-                             return info.param.count < 0 ? std::string("minus1")
-                                                         : "count" + std::to_string(info.param.count);
+                         [](const testing::TestParamInfo<PeriodRow> &case_info) {
+                             return case_info.param.count < 0 ? std::string("minus1")
+                                                              : "count" + std::to_string(case_info.param.count);
                          });
 
 // wreckfeed's reports by count: one line, one write and one period each,

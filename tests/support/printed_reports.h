@@ -3,8 +3,8 @@
 // report is printed without a line end as
 //   "Accident    this is a route N      " "      0" and 22 blanks
 // (empty vehicle and timestamp, stop 0).
-#ifndef VT_SOAK_PRINTED_REPORTS_H
-#define VT_SOAK_PRINTED_REPORTS_H
+#ifndef VT_TESTS_SUPPORT_PRINTED_REPORTS_H
+#define VT_TESTS_SUPPORT_PRINTED_REPORTS_H
 
 #include <string>
 #include <vector>

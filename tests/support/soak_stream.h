@@ -1,7 +1,7 @@
 // The stream of numbered accident reports that a soak runs: its pace, the
 // QoS of both ends, and the route text that numbers each report.
-#ifndef VT_SOAK_STREAM_H
-#define VT_SOAK_STREAM_H
+#ifndef VT_TESTS_SUPPORT_SOAK_STREAM_H
+#define VT_TESTS_SUPPORT_SOAK_STREAM_H
 
 #include <string>
 
