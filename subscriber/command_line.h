@@ -2,7 +2,6 @@
 #ifndef VT_COMMAND_LINE_H
 #define VT_COMMAND_LINE_H
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 
@@ -11,7 +10,6 @@
  * numbers out of range: those are clamped to the range of int. */
 inline int command_line_int(const char *text)
 {
-    errno = 0;
     long value = std::strtol(text, nullptr, 10);
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
