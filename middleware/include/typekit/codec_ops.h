@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "cdr_cursor.h"
+#include "detail/cdr_cursor.h"
 #include "cdr_stream.h"
 #include "type_plugin.h"
 #include "typekit/record_desc.h"

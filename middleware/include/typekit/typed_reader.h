@@ -20,7 +20,7 @@
 #include "dds_subscription.h"
 #include "dds_topic.h"
 #include "sample_info.h"
-#include "typed_endpoint.h"
+#include "typekit/typed_endpoint.h"
 
 namespace typekit {
 

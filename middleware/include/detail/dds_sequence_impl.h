@@ -1,12 +1,12 @@
 /* Private to the sequence: the generic operations and the class members.
  * Included by dds_sequence.h only. */
-#ifndef VT_DDS_SEQUENCE_IMPL_H
-#define VT_DDS_SEQUENCE_IMPL_H
+#ifndef VT_DETAIL_DDS_SEQUENCE_IMPL_H
+#define VT_DETAIL_DDS_SEQUENCE_IMPL_H
 
 #include <new>
 
 #include "dds_log.h"
-#include "dds_sequence_context.h"
+#include "detail/dds_sequence_context.h"
 
 namespace dds_seq_detail {
 

@@ -5,8 +5,8 @@
  * reloading the stream after each one. Each operation behaves exactly as the
  * stream operation of the same name in cdr_stream.h, which is written on it:
  * same room checks, same failures, same position after a failure. */
-#ifndef VT_CDR_CURSOR_H
-#define VT_CDR_CURSOR_H
+#ifndef VT_DETAIL_CDR_CURSOR_H
+#define VT_DETAIL_CDR_CURSOR_H
 
 #include <cstddef>
 #include <cstdint>
