@@ -11,6 +11,8 @@
 namespace vt_test {
 namespace {
 
+using namespace std::chrono_literals;
+
 // The stop numbers of what one read or take delivered.
 std::vector<DDS_Long> stops(const AccidentSeq &data, const DDS_SampleInfoSeq &infos)
 {

@@ -7,6 +7,8 @@
 namespace vt_test {
 namespace {
 
+using namespace std::chrono_literals;
+
 class Delivery : public LoopbackTest {};
 
 TEST_F(Delivery, TwoParticipantsOfOneProcessGetEqualSamplesInOrder)

@@ -10,6 +10,7 @@
 namespace vt_test {
 namespace {
 
+using namespace std::chrono_literals;
 using vt_raw::Bytes;
 
 struct Hostile {
