@@ -10,7 +10,7 @@
 
 namespace vt_test {
 
-const char *const TOPIC = "R5190_vtrane: PT/ACC";
+const char *const kTopic = "R5190_vtrane: PT/ACC";
 
 void LoopbackTest::SetUp()
 {
@@ -138,7 +138,7 @@ AccidentParticipant::AccidentParticipant(int domain, const char *type_name)
         domain, DDS_PARTICIPANT_QOS_DEFAULT, nullptr, DDS_STATUS_MASK_NONE);
     if (!participant) return;
     if (AccidentTypeSupport::register_type(participant, type_name) != DDS_RETCODE_OK) return;
-    topic = participant->create_topic(TOPIC, type_name, DDS_TOPIC_QOS_DEFAULT, nullptr, DDS_STATUS_MASK_NONE);
+    topic = participant->create_topic(kTopic, type_name, DDS_TOPIC_QOS_DEFAULT, nullptr, DDS_STATUS_MASK_NONE);
     publisher = participant->create_publisher(DDS_PUBLISHER_QOS_DEFAULT, nullptr, DDS_STATUS_MASK_NONE);
     subscriber = participant->create_subscriber(DDS_SUBSCRIBER_QOS_DEFAULT, nullptr, DDS_STATUS_MASK_NONE);
 }

@@ -22,7 +22,7 @@
 
 namespace vt_test {
 
-extern const char *const TOPIC;   // "R5190_vtrane: PT/ACC"
+extern const char *const kTopic;   // "R5190_vtrane: PT/ACC"
 
 // Fails the test unless the loopback profile is in force, so that a test
 // run by hand never falls back to Fast DDS's default transports.

@@ -33,7 +33,7 @@ TEST_F(Delivery, TwoParticipantsOfOneProcessGetEqualSamplesInOrder)
 TEST_F(Delivery, TheWireCarriesExactlyTheBytesOfTheEncoding)
 {
     AccidentParticipant sending(101);
-    vt_raw::RawReader raw(101, TOPIC, "Accident");
+    vt_raw::RawReader raw(101, kTopic, "Accident");
     AccidentDataWriter *writer = sending.writer();
     ASSERT_TRUE(writer && raw.ok());
     ASSERT_TRUE(wait_matched(writer, 1));

@@ -54,7 +54,7 @@ class HostileBytes : public LoopbackTest {};
 TEST_F(HostileBytes, OnlyTheGoodSamplesArriveAndTheRefusedOnesAreCounted)
 {
     AccidentParticipant receiving(103);
-    vt_raw::RawWriter raw(103, TOPIC, "Accident");
+    vt_raw::RawWriter raw(103, kTopic, "Accident");
     AccidentDataReader *reader = receiving.reader();
     ASSERT_TRUE(reader && raw.ok());
     ASSERT_TRUE(raw.wait_for_readers(1, 10s));
@@ -93,7 +93,7 @@ TEST_F(HostileBytes, OnlyTheGoodSamplesArriveAndTheRefusedOnesAreCounted)
 TEST_F(HostileBytes, ARefusedSampleThatReadsMeetAgainIsCountedOnce)
 {
     AccidentParticipant receiving(104);
-    vt_raw::RawWriter raw(104, TOPIC, "Accident");
+    vt_raw::RawWriter raw(104, kTopic, "Accident");
     AccidentDataReader *reader = receiving.reader();
     ASSERT_TRUE(reader && raw.ok());
     ASSERT_TRUE(raw.wait_for_readers(1, 10s));
