@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "WreckCodec.h"
+#include "accident_example.h"
 
 namespace vt_test {
 
@@ -105,14 +106,12 @@ SamplePtr make_sample(const char *timestamp, const char *route, const char *vehi
     return sample;
 }
 
-SamplePtr example_sample() { return make_sample("08:15", "R7", "", 5); }
+SamplePtr example_sample() { return make_sample(kExampleTimestamp, kExampleRoute, kExampleVehicle, kExampleStop); }
 
 std::vector<unsigned char> example_bytes(DDS_Long stop)
 {
-    std::vector<unsigned char> bytes = {0x00, 0x01, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00, '0',  '8',  ':',  '1',
-                                        '5',  0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 'R',  '7',  0x00, 0x00,
-                                        0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00};
-    std::memcpy(&bytes[32], &stop, 4);
+    std::vector<unsigned char> bytes = example_cdr_le();
+    std::memcpy(&bytes[kExampleStopOffset], &stop, 4);
     return bytes;
 }
 

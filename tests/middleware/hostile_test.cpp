@@ -4,6 +4,7 @@
 // and the process stays up.
 #include <random>
 
+#include "accident_example.h"
 #include "dds_test_support.h"
 #include "raw_endpoints.h"
 
@@ -69,9 +70,8 @@ TEST_F(HostileBytes, OnlyTheGoodSamplesArriveAndTheRefusedOnesAreCounted)
         ASSERT_TRUE(raw.write(h.bytes)) << h.what;
     }
     // A big-endian encoding of a good sample is good too.
-    Bytes big_endian = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, '0', '8', ':', '1', '5', 0x00, 0x00, 0x00,
-                        0x00, 0x00, 0x00, 0x03, 'R',  '7',  0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00,
-                        0x00, 0x00, 0x00, 0x00, (unsigned char)stop};
+    Bytes big_endian = example_cdr_be();
+    big_endian[kExampleStopOffset + 3] = (unsigned char)stop;   // stopNumber's least significant byte
     ASSERT_TRUE(raw.write(big_endian));
     good.push_back(stop++);
 
