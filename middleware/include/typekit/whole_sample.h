@@ -48,8 +48,7 @@ struct WholeSample {
             return FALSE;
         }
         RTICdrStream stream;
-        RTICdrStream_init(&stream);
-        RTICdrStream_set(&stream, buffer, *length);
+        local_stream(stream, buffer, *length);
         RTIBool ok = P::serialize(&endpoint_data, sample, &stream, TRUE, native, TRUE, nullptr);
         *length = (unsigned int)(stream._currentPosition - buffer);
         return ok;
@@ -62,9 +61,8 @@ struct WholeSample {
     {
         if (!sample || !buffer) return FALSE;
         RTICdrStream stream;
-        RTICdrStream_init(&stream);
         // Only read: the stream's buffer pointer is not const.
-        RTICdrStream_set(&stream, const_cast<char *>(buffer), length);
+        local_stream(stream, const_cast<char *>(buffer), length);
         Traits::finalize_optional_members(sample, TRUE);
         return P::deserialize_sample(nullptr, sample, &stream, TRUE, TRUE, nullptr);
     }
@@ -189,6 +187,24 @@ struct WholeSample {
     }
 
 private:
+    /* A stream of the host's order over a caller's buffer, with every field
+     * that the encoding consults set and the rest cleared. */
+    static void local_stream(RTICdrStream &stream, char *buffer, unsigned int length)
+    {
+        RTICdrStream_init(&stream);
+        stream._buffer = buffer;
+        stream._relativeBuffer = buffer;
+        stream._currentPosition = buffer;
+        stream._bufferLength = length;
+        stream._bitBuffer = nullptr;
+        stream._bitBufferLength = 0;
+        stream._dirty = FALSE;
+        stream._userData = nullptr;
+        stream._xTypesState.skipListEndId = FALSE;
+        stream._xTypesState.useExtendedId = FALSE;
+        stream._xTypesState.unassignable = FALSE;
+    }
+
     static void free_work_buffer(char *buffer)
     {
         RTIOsapiHeap_freeMemoryInternal(buffer, RTI_OSAPI_BUFFER_BLOCK, "RTIOsapiHeap_freeBufferAligned",
