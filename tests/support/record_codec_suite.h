@@ -270,7 +270,7 @@ TYPED_TEST_P(RecordCodec, RefusalsNameTheirReason)
         RTICdrStream s = stream_over(bytes);
         typename TestFixture::Dirty into;
         EXPECT_EQ(C::deserialize_sample(nullptr, &into.r, &s, TRUE, TRUE, nullptr), c.why ? FALSE : TRUE);
-        EXPECT_EQ(RTICdrStream_getRefusal(&s), c.why);
+        EXPECT_STREQ(RTICdrStream_getRefusal(&s), c.why);
     }
 }
 
