@@ -43,6 +43,7 @@ struct RTICdrStream {
     RTIBool _dirty;
     void *_userData;
     RTICdrStreamXTypesState _xTypesState;
+    const char *_refusal;          /* why a decode refused the bytes (one of the kCdrRefusal texts), or NULL */
 };
 
 /* Resets every field: a little-endian (host order) stream with identifier 1,
@@ -67,6 +68,7 @@ inline void RTICdrStream_init(RTICdrStream *stream)
     stream->_dirty = FALSE;
     stream->_userData = nullptr;
     stream->_xTypesState = RTICdrStreamXTypesState{};
+    stream->_refusal = nullptr;
 }
 
 /* Points the stream at a buffer: start, origin and position at `buffer`. */
@@ -81,6 +83,23 @@ inline void RTICdrStream_set(RTICdrStream *stream, char *buffer, unsigned int le
 
 /* The encapsulation identifier of the host's byte order (1, CDR_LE, here). */
 RTIEncapsulationId RTICdrEncapsulation_getNativeCdrEncapsulationId(void);
+
+/* Why a decoder refused its bytes: the texts that the layer's decoders (the
+ * record codecs and the dynamic-data decoder) name their refusals with. */
+inline constexpr const char *kCdrRefusalShortHeader = "buffer shorter than the encapsulation header";
+inline constexpr const char *kCdrRefusalBadIdentifier = "encapsulation identifier is not one of 0 to 3";
+inline constexpr const char *kCdrRefusalEndsBeforeLength = "buffer ends before a string length";
+inline constexpr const char *kCdrRefusalStringOverBound = "string longer than its bound";
+inline constexpr const char *kCdrRefusalStringPastBuffer = "string runs past the buffer";
+inline constexpr const char *kCdrRefusalStringUnterminated = "string without its terminating zero";
+inline constexpr const char *kCdrRefusalEndsInsideLong = "buffer ends inside a 32-bit integer";
+
+/* Why a decode over the stream refused its bytes, for the log of the caller
+ * that handed them over: set by a record codec's deserialize when it returns
+ * FALSE for the bytes (the decoders' rules are in typekit/codec_ops.h); NULL
+ * from RTICdrStream_init on until then, and after a refusal that names no
+ * reason. */
+inline const char *RTICdrStream_getRefusal(const RTICdrStream *s) { return s->_refusal; }
 
 /* Bytes between the position and the end of the buffer. */
 inline unsigned int RTICdrStream_getRemainder(const RTICdrStream *s)

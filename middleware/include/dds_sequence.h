@@ -140,6 +140,6 @@ struct DDSSequence {
     T &operator[](DDS_Long i);
 };
 
-#include "dds_sequence_impl.h"
+#include "detail/dds_sequence_impl.h"
 
 #endif

@@ -1,7 +1,7 @@
 // CDR stream operations. Room is always measured as "bytes left" from the
 // position to _buffer + _bufferLength, so no pointer ever moves past the end.
 #include "cdr_stream.h"
-#include "cdr_cursor.h"
+#include "detail/cdr_cursor.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -32,16 +32,16 @@ bool read_string(RTICdrStream &s, const DDS_TypeCode *type, std::string &out, Re
 {
     std::uint32_t length;
     if (!RTICdrStream_align(&s, 4) || !RTICdrStream_deserialize4Byte(&s, &length))
-        return refuse(why, "buffer ends before a string length");
+        return refuse(why, kCdrRefusalEndsBeforeLength);
     if (length == 0) {
         out.clear();
         return true;
     }
     DDS_UnsignedLong bound = type->_data._maximumLength;
-    if (bound != 0 && length - 1 > bound) return refuse(why, "string longer than its bound");
-    if (!RTICdrStream_checkSize(&s, length)) return refuse(why, "string runs past the buffer");
+    if (bound != 0 && length - 1 > bound) return refuse(why, kCdrRefusalStringOverBound);
+    if (!RTICdrStream_checkSize(&s, length)) return refuse(why, kCdrRefusalStringPastBuffer);
     const char *chars = s._currentPosition;
-    if (chars[length - 1] != '\0') return refuse(why, "string without its terminating zero");
+    if (chars[length - 1] != '\0') return refuse(why, kCdrRefusalStringUnterminated);
     out.assign(chars, strnlen(chars, length - 1));
     s._currentPosition += length;
     return true;
@@ -54,7 +54,7 @@ bool read_value(RTICdrStream &s, vt_dynamic::Member &m, Refusal &why)
     switch (DDS_TypeCode_kind_of(m.type)) {
     case DDS_TK_LONG: {
         DDS_Long v;
-        if (!RTICdrStream_deserializeLong(&s, &v)) return refuse(why, "buffer ends inside a 32-bit integer");
+        if (!RTICdrStream_deserializeLong(&s, &v)) return refuse(why, kCdrRefusalEndsInsideLong);
         m.integer = v;
         return true;
     }
@@ -81,8 +81,7 @@ DDS_ReturnCode_t DDS_DynamicData_from_cdr_buffer(DDS_DynamicData *self, const ch
         Refusal why;
         bool ok;
         if (!RTICdrStream_deserializeEncapsulationHeader(&s)) {
-            ok = refuse(why, length < 4 ? "buffer shorter than the encapsulation header"
-                                        : "encapsulation identifier is not one of 0 to 3");
+            ok = refuse(why, length < 4 ? kCdrRefusalShortHeader : kCdrRefusalBadIdentifier);
         } else {
             ok = true;
             for (vt_dynamic::Member &m : decoded) {

@@ -15,6 +15,19 @@ inline unsigned int pad4(unsigned int x) { return (4u - x % 4u) % 4u; }
 inline unsigned int pad2(unsigned int x) { return x % 2u; }
 inline bool valid_encapsulation(RTIEncapsulationId id) { return id <= RTI_CDR_ENCAPSULATION_ID_PL_CDR_LE; }
 
+// Passes over the 4 header bytes without reading them: any identifier, and
+// the body is then passed over in the stream's own byte order.
+bool skip_header(RTICdrStream *stream)
+{
+    if (!RTICdrStream_align(stream, 4) || !RTICdrStream_checkSize(stream, 4)) return false;
+    stream->_currentPosition += 4;
+    stream->_tmpRelativeBuffer = stream->_relativeBuffer;
+    stream->_relativeBuffer = stream->_currentPosition;
+    return true;
+}
+
+// A NULL string (length 0) cannot be passed over: RTICdrStream_skipString
+// refuses it. A string's terminating zero is not looked at.
 bool skip_members(const RecordDesc &d, RTICdrStream *stream)
 {
     for (unsigned int i = 0; i < d.member_count; ++i) {
@@ -68,12 +81,7 @@ void codec_empty_members(const MemberDesc *members, unsigned int count, void *sa
 RTIBool codec_skip(const RecordDesc &d, RTICdrStream *stream, RTIBool skip_encapsulation, RTIBool skip_sample)
 {
     char *origin = stream->_relativeBuffer;
-    if (skip_encapsulation) {
-        if (!RTICdrStream_align(stream, 4) || !RTICdrStream_checkSize(stream, 4)) return FALSE;
-        stream->_currentPosition += 4;
-        stream->_tmpRelativeBuffer = stream->_relativeBuffer;
-        stream->_relativeBuffer = stream->_currentPosition;
-    }
+    if (skip_encapsulation && !skip_header(stream)) return FALSE;
     if (skip_sample && !skip_members(d, stream) && !codec_detail::short_tail_accepted(stream)) return FALSE;
     if (skip_encapsulation) stream->_relativeBuffer = origin;
     return TRUE;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "sample_fixture.h"
+#include "accident_example.h"
 
 using record_test::Bytes;
 
@@ -19,42 +19,8 @@ const std::vector<record_test::Member> &AccidentCase::members()
 
 void AccidentCase::fill_example(Accident &a) { fill_worked_example(a); }
 
-// The worked example, little-endian with the header; gaps are zero because
-// the test buffers start zero-filled.
-const Bytes &AccidentCase::example_le()
-{
-    static const Bytes b = {
-        0x00, 0x01,                         //  0- 1 identifier 1, CDR_LE
-        0x00, 0x00,                         //  2- 3 options
-        0x06, 0x00, 0x00, 0x00,             //  4- 7 timestamp length 6 (body offset 0)
-        '0', '8', ':', '1', '5', 0x00,      //  8-13 "08:15" and its zero
-        0x00, 0x00,                         // 14-15 gap to body offset 12
-        0x03, 0x00, 0x00, 0x00,             // 16-19 route length 3
-        'R', '7', 0x00,                     // 20-22 "R7" and its zero
-        0x00,                               // 23    gap
-        0x01, 0x00, 0x00, 0x00,             // 24-27 vehicle length 1: the empty string
-        0x00,                               // 28    its zero
-        0x00, 0x00, 0x00,                   // 29-31 gap
-        0x05, 0x00, 0x00, 0x00,             // 32-35 stopNumber 5
-    };
-    return b;
-}
-
-// The same sample big-endian: header 00 00, lengths and stopNumber swapped.
-const Bytes &AccidentCase::example_be()
-{
-    static const Bytes b = {
-        0x00, 0x00, 0x00, 0x00,                          //  0- 3 identifier 0, CDR_BE; options
-        0x00, 0x00, 0x00, 0x06,                          //  4- 7 timestamp length
-        '0', '8', ':', '1', '5', 0x00, 0x00, 0x00,       //  8-15 "08:15", its zero, gap
-        0x00, 0x00, 0x00, 0x03,                          // 16-19 route length
-        'R', '7', 0x00, 0x00,                            // 20-23 "R7", its zero, gap
-        0x00, 0x00, 0x00, 0x01,                          // 24-27 vehicle length
-        0x00, 0x00, 0x00, 0x00,                          // 28-31 its zero, gap
-        0x00, 0x00, 0x00, 0x05,                          // 32-35 stopNumber
-    };
-    return b;
-}
+const Bytes &AccidentCase::example_le() { return example_cdr_le(); }
+const Bytes &AccidentCase::example_be() { return example_cdr_be(); }
 
 const std::vector<std::size_t> &AccidentCase::member_ends()
 {

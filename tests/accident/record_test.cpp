@@ -6,7 +6,7 @@
 
 #include "Accident.h"
 #include "dds_heap.h"
-#include "sample_fixture.h"
+#include "accident_example.h"
 
 TEST(AccidentRecord, InitialiseGivesEmptyBuffersThatHold255Characters)
 {

@@ -15,7 +15,7 @@ TEST_F(TypeSupport, RegisteringTwiceKeepsOneRegistration)
     EXPECT_EQ(AccidentTypeSupport::register_type(participant, "Accident"), DDS_RETCODE_OK);
     EXPECT_EQ(AccidentTypeSupport::register_type(participant, "Accident"), DDS_RETCODE_OK);
     EXPECT_TRUE(participant->is_type_registered("Accident"));
-    DDSTopic *topic = participant->create_topic(TOPIC, "Accident", DDS_TOPIC_QOS_DEFAULT, nullptr, 0);
+    DDSTopic *topic = participant->create_topic(kTopic, "Accident", DDS_TOPIC_QOS_DEFAULT, nullptr, 0);
     DDSSubscriber *subscriber = participant->create_subscriber(DDS_SUBSCRIBER_QOS_DEFAULT, nullptr, 0);
     DDSDataReader *reader = subscriber->create_datareader(topic, DDS_DATAREADER_QOS_DEFAULT, nullptr, 0);
     EXPECT_NE(AccidentDataReader::narrow(reader), nullptr);

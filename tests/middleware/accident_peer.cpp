@@ -20,13 +20,13 @@
 
 namespace {
 
-const char *const TOPIC = "R5190_vtrane: PT/ACC";
-const auto TIME_LIMIT = std::chrono::seconds(20);
+const char *const kTopic = "R5190_vtrane: PT/ACC";
+const auto kTimeLimit = std::chrono::seconds(20);
 
 template <class Pred>
 bool wait_until(Pred pred)
 {
-    const auto end = std::chrono::steady_clock::now() + TIME_LIMIT;
+    const auto end = std::chrono::steady_clock::now() + kTimeLimit;
     while (!pred()) {
         if (std::chrono::steady_clock::now() >= end) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -111,7 +111,7 @@ int main(int argc, char **argv)
     int result = 1;
     if (AccidentTypeSupport::register_type(participant, AccidentTypeSupport::get_type_name()) == DDS_RETCODE_OK) {
         DDSTopic *topic =
-            participant->create_topic(TOPIC, AccidentTypeSupport::get_type_name(), DDS_TOPIC_QOS_DEFAULT, nullptr, 0);
+            participant->create_topic(kTopic, AccidentTypeSupport::get_type_name(), DDS_TOPIC_QOS_DEFAULT, nullptr, 0);
         if (topic)
             result = std::strcmp(argv[1], "publish") == 0 ? publish(participant, topic, count)
                                                           : subscribe(participant, topic, count);

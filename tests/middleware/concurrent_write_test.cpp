@@ -9,6 +9,8 @@
 namespace vt_test {
 namespace {
 
+using namespace std::chrono_literals;
+
 class ConcurrentWrites : public LoopbackTest {};
 
 TEST_F(ConcurrentWrites, TwoThreadsThroughOneWriterDeliverEverySampleOnce)

@@ -11,6 +11,8 @@
 namespace vt_test {
 namespace {
 
+using namespace std::chrono_literals;
+
 // The stop numbers of what one read or take delivered.
 std::vector<DDS_Long> stops(const AccidentSeq &data, const DDS_SampleInfoSeq &infos)
 {
@@ -237,7 +239,7 @@ TEST_F(Conditions, AReaderGoesOnlyOnceItsConditionsAreGone)
 TEST_F(Conditions, RefusedPayloadsBetweenGoodOnesAreDroppedAndCountedOnce)
 {
     AccidentParticipant receiving(43);
-    vt_raw::RawWriter raw(43, TOPIC, "Accident");
+    vt_raw::RawWriter raw(43, kTopic, "Accident");
     AccidentDataReader *r = receiving.reader();
     ASSERT_TRUE(r && raw.ok() && raw.wait_for_readers(1, 10s));
     vt_raw::Bytes bad = example_bytes();

@@ -7,10 +7,11 @@
 #include <fstream>
 
 #include "WreckCodec.h"
+#include "accident_example.h"
 
 namespace vt_test {
 
-const char *const TOPIC = "R5190_vtrane: PT/ACC";
+const char *const kTopic = "R5190_vtrane: PT/ACC";
 
 void LoopbackTest::SetUp()
 {
@@ -105,14 +106,12 @@ SamplePtr make_sample(const char *timestamp, const char *route, const char *vehi
     return sample;
 }
 
-SamplePtr example_sample() { return make_sample("08:15", "R7", "", 5); }
+SamplePtr example_sample() { return make_sample(kExampleTimestamp, kExampleRoute, kExampleVehicle, kExampleStop); }
 
 std::vector<unsigned char> example_bytes(DDS_Long stop)
 {
-    std::vector<unsigned char> bytes = {0x00, 0x01, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00, '0',  '8',  ':',  '1',
-                                        '5',  0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 'R',  '7',  0x00, 0x00,
-                                        0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00};
-    std::memcpy(&bytes[32], &stop, 4);
+    std::vector<unsigned char> bytes = example_cdr_le();
+    std::memcpy(&bytes[kExampleStopOffset], &stop, 4);
     return bytes;
 }
 
@@ -138,7 +137,7 @@ AccidentParticipant::AccidentParticipant(int domain, const char *type_name)
         domain, DDS_PARTICIPANT_QOS_DEFAULT, nullptr, DDS_STATUS_MASK_NONE);
     if (!participant) return;
     if (AccidentTypeSupport::register_type(participant, type_name) != DDS_RETCODE_OK) return;
-    topic = participant->create_topic(TOPIC, type_name, DDS_TOPIC_QOS_DEFAULT, nullptr, DDS_STATUS_MASK_NONE);
+    topic = participant->create_topic(kTopic, type_name, DDS_TOPIC_QOS_DEFAULT, nullptr, DDS_STATUS_MASK_NONE);
     publisher = participant->create_publisher(DDS_PUBLISHER_QOS_DEFAULT, nullptr, DDS_STATUS_MASK_NONE);
     subscriber = participant->create_subscriber(DDS_SUBSCRIBER_QOS_DEFAULT, nullptr, DDS_STATUS_MASK_NONE);
 }

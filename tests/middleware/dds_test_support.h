@@ -22,9 +22,7 @@
 
 namespace vt_test {
 
-using namespace std::chrono_literals;
-
-extern const char *const TOPIC;   // "R5190_vtrane: PT/ACC"
+extern const char *const kTopic;   // "R5190_vtrane: PT/ACC"
 
 // Fails the test unless the loopback profile is in force, so that a test
 // run by hand never falls back to Fast DDS's default transports.
@@ -56,12 +54,12 @@ protected:
 
 // Polls pred until it holds or timeout passes; true when it held.
 template <class Pred>
-bool wait_until(Pred pred, std::chrono::milliseconds timeout = 10s)
+bool wait_until(Pred pred, std::chrono::milliseconds timeout = std::chrono::seconds(10))
 {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (!pred()) {
         if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(2ms);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
 }
@@ -135,8 +133,8 @@ public:
 };
 
 // True once the writer is matched with at least n readers.
-bool wait_matched(DDSDataWriter *writer, int n, std::chrono::milliseconds timeout = 10s);
-bool wait_matched(DDSDataReader *reader, int n, std::chrono::milliseconds timeout = 10s);
+bool wait_matched(DDSDataWriter *writer, int n, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+bool wait_matched(DDSDataReader *reader, int n, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 // Takes everything waiting (loaned), copying the members out; returns the
 // routes in arrival order.
@@ -150,7 +148,8 @@ struct Received {
 };
 DDS_ReturnCode_t take_all(AccidentDataReader *reader, std::vector<Received> &out);
 // Takes until n samples have arrived in all, at most timeout.
-std::vector<Received> take_until(AccidentDataReader *reader, std::size_t n, std::chrono::milliseconds timeout = 10s);
+std::vector<Received> take_until(AccidentDataReader *reader, std::size_t n,
+                                 std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 } // namespace vt_test
 

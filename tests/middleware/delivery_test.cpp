@@ -7,6 +7,8 @@
 namespace vt_test {
 namespace {
 
+using namespace std::chrono_literals;
+
 class Delivery : public LoopbackTest {};
 
 TEST_F(Delivery, TwoParticipantsOfOneProcessGetEqualSamplesInOrder)
@@ -31,7 +33,7 @@ TEST_F(Delivery, TwoParticipantsOfOneProcessGetEqualSamplesInOrder)
 TEST_F(Delivery, TheWireCarriesExactlyTheBytesOfTheEncoding)
 {
     AccidentParticipant sending(101);
-    vt_raw::RawReader raw(101, TOPIC, "Accident");
+    vt_raw::RawReader raw(101, kTopic, "Accident");
     AccidentDataWriter *writer = sending.writer();
     ASSERT_TRUE(writer && raw.ok());
     ASSERT_TRUE(wait_matched(writer, 1));

@@ -103,7 +103,7 @@ TEST_F(Entities, ListenersThatTheLayerDoesNotCallAreRefused)
     EXPECT_EQ(participant->create_publisher(DDS_PUBLISHER_QOS_DEFAULT, &listener, DDS_STATUS_MASK_ALL), nullptr);
     EXPECT_EQ(participant->create_subscriber(DDS_SUBSCRIBER_QOS_DEFAULT, &listener, DDS_STATUS_MASK_ALL), nullptr);
     ASSERT_EQ(AccidentTypeSupport::register_type(participant, "Accident"), DDS_RETCODE_OK);
-    EXPECT_EQ(participant->create_topic(TOPIC, "Accident", DDS_TOPIC_QOS_DEFAULT, &listener, DDS_STATUS_MASK_ALL),
+    EXPECT_EQ(participant->create_topic(kTopic, "Accident", DDS_TOPIC_QOS_DEFAULT, &listener, DDS_STATUS_MASK_ALL),
               nullptr);
     EXPECT_EQ(factory->delete_participant(participant), DDS_RETCODE_OK);
 }

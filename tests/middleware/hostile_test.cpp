@@ -4,12 +4,14 @@
 // and the process stays up.
 #include <random>
 
+#include "accident_example.h"
 #include "dds_test_support.h"
 #include "raw_endpoints.h"
 
 namespace vt_test {
 namespace {
 
+using namespace std::chrono_literals;
 using vt_raw::Bytes;
 
 struct Hostile {
@@ -53,7 +55,7 @@ class HostileBytes : public LoopbackTest {};
 TEST_F(HostileBytes, OnlyTheGoodSamplesArriveAndTheRefusedOnesAreCounted)
 {
     AccidentParticipant receiving(103);
-    vt_raw::RawWriter raw(103, TOPIC, "Accident");
+    vt_raw::RawWriter raw(103, kTopic, "Accident");
     AccidentDataReader *reader = receiving.reader();
     ASSERT_TRUE(reader && raw.ok());
     ASSERT_TRUE(raw.wait_for_readers(1, 10s));
@@ -68,9 +70,8 @@ TEST_F(HostileBytes, OnlyTheGoodSamplesArriveAndTheRefusedOnesAreCounted)
         ASSERT_TRUE(raw.write(h.bytes)) << h.what;
     }
     // A big-endian encoding of a good sample is good too.
-    Bytes big_endian = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, '0', '8', ':', '1', '5', 0x00, 0x00, 0x00,
-                        0x00, 0x00, 0x00, 0x03, 'R',  '7',  0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00,
-                        0x00, 0x00, 0x00, 0x00, (unsigned char)stop};
+    Bytes big_endian = example_cdr_be();
+    big_endian[kExampleStopOffset + 3] = (unsigned char)stop;   // stopNumber's least significant byte
     ASSERT_TRUE(raw.write(big_endian));
     good.push_back(stop++);
 
@@ -92,7 +93,7 @@ TEST_F(HostileBytes, OnlyTheGoodSamplesArriveAndTheRefusedOnesAreCounted)
 TEST_F(HostileBytes, ARefusedSampleThatReadsMeetAgainIsCountedOnce)
 {
     AccidentParticipant receiving(104);
-    vt_raw::RawWriter raw(104, TOPIC, "Accident");
+    vt_raw::RawWriter raw(104, kTopic, "Accident");
     AccidentDataReader *reader = receiving.reader();
     ASSERT_TRUE(reader && raw.ok());
     ASSERT_TRUE(raw.wait_for_readers(1, 10s));

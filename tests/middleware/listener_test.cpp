@@ -10,6 +10,8 @@
 namespace vt_test {
 namespace {
 
+using namespace std::chrono_literals;
+
 class TakingListener : public DDSDataReaderListener {
 public:
     // Takes without holding `lock`: Fast DDS may call the listener with a

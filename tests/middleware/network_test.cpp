@@ -10,6 +10,8 @@
 namespace vt_test {
 namespace {
 
+using namespace std::chrono_literals;
+
 class Network : public LoopbackTest {};
 
 TEST_F(Network, ParticipantsUseLoopbackUnicastOnly)

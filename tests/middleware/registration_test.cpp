@@ -103,7 +103,7 @@ TEST_F(Registration, TheKeptTypeSupportMakesTheEndpointsAndGoesWithTheParticipan
         ASSERT_EQ(participant->register_type("Accident", table.plugin, nullptr, 1), DDS_RETCODE_OK);
     }   // the participant works with its copy
     EXPECT_EQ(counts.participant_attached, 1);
-    DDSTopic *topic = participant->create_topic(TOPIC, "Accident", DDS_TOPIC_QOS_DEFAULT, nullptr, 0);
+    DDSTopic *topic = participant->create_topic(kTopic, "Accident", DDS_TOPIC_QOS_DEFAULT, nullptr, 0);
     DDSSubscriber *subscriber = participant->create_subscriber(DDS_SUBSCRIBER_QOS_DEFAULT, nullptr, 0);
     DDSPublisher *publisher = participant->create_publisher(DDS_PUBLISHER_QOS_DEFAULT, nullptr, 0);
     DDSDataReader *reader = subscriber->create_datareader(topic, reliable_reader_qos(), nullptr, 0);
@@ -138,7 +138,7 @@ TEST_F(Registration, UnregisteringDeletesTheTypeSupportOnceNoTopicUsesIt)
     LogCapture log;
     Table table(new CountingTypeSupport);
     ASSERT_EQ(participant->register_type("Accident", table.plugin, nullptr, 1), DDS_RETCODE_OK);
-    DDSTopic *topic = participant->create_topic(TOPIC, "Accident", DDS_TOPIC_QOS_DEFAULT, nullptr, 0);
+    DDSTopic *topic = participant->create_topic(kTopic, "Accident", DDS_TOPIC_QOS_DEFAULT, nullptr, 0);
     EXPECT_EQ(participant->unregister_type("Accident"), DDS_RETCODE_PRECONDITION_NOT_MET);
     ASSERT_EQ(participant->delete_topic(topic), DDS_RETCODE_OK);
     EXPECT_EQ(participant->unregister_type("Accident"), DDS_RETCODE_OK);
@@ -194,7 +194,7 @@ TEST_F(Registration, WithoutATypeSupportObjectReadersAreRefusedAndWritersStayUnt
     LogCapture log;
     Table table(nullptr);
     ASSERT_EQ(participant->register_type("Accident", table.plugin, nullptr, 0), DDS_RETCODE_OK);
-    DDSTopic *topic = participant->create_topic(TOPIC, "Accident", DDS_TOPIC_QOS_DEFAULT, nullptr, 0);
+    DDSTopic *topic = participant->create_topic(kTopic, "Accident", DDS_TOPIC_QOS_DEFAULT, nullptr, 0);
     DDSSubscriber *subscriber = participant->create_subscriber(DDS_SUBSCRIBER_QOS_DEFAULT, nullptr, 0);
     DDSPublisher *publisher = participant->create_publisher(DDS_PUBLISHER_QOS_DEFAULT, nullptr, 0);
     EXPECT_EQ(subscriber->create_datareader(topic, DDS_DATAREADER_QOS_DEFAULT, nullptr, 0), nullptr);

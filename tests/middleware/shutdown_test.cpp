@@ -13,6 +13,8 @@
 namespace vt_test {
 namespace {
 
+using namespace std::chrono_literals;
+
 // Takes on loan, then holds the loan until released (a listener stalled
 // writing to a terminal); or, with delete_self, deletes its own reader.
 class StallingListener : public DDSDataReaderListener {

@@ -11,6 +11,8 @@
 #include "PlaceCodec_buffers.h"
 #include "position_sample.h"
 
+using record_test::Bytes;
+
 TEST(PositionCdrBufferFindings, BuffersEndingCloseAfterAStringDecodeWithinThemselves)
 {
     struct Case {

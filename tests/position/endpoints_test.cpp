@@ -16,6 +16,7 @@
 
 namespace {
 
+using record_test::Bytes;
 using vt_test::LogCapture;
 
 // Domains 140-159 belong to these tests (tests/DOMAINS.md).

@@ -4,6 +4,8 @@
 
 #include "position_case.h"
 
+using record_test::Bytes;
+
 OwnedPosition::OwnedPosition() { Position_initialize(&p); }
 
 OwnedPosition::OwnedPosition(const char *timestamp, const char *route, const char *vehicle, DDS_Long stopNumber,

@@ -4,8 +4,6 @@
 #include "Position.h"
 #include "record_case.h"
 
-using record_test::Bytes;
-
 // An initialised Position (four empty 256-byte strings, integers 0), or one
 // holding the given values, finalised on scope exit.
 struct OwnedPosition {
@@ -30,5 +28,5 @@ void expect_same_position(const Position &want, const Position &got);
 
 // The example with the header, little-endian (identifier 1) and big-endian
 // (identifier 0): 68 bytes each.
-extern const Bytes kExampleLE;
-extern const Bytes kExampleBE;
+extern const record_test::Bytes kExampleLE;
+extern const record_test::Bytes kExampleBE;

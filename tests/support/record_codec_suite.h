@@ -238,6 +238,42 @@ TYPED_TEST_P(RecordCodec, HostileEncodingsAreRefused)
     }
 }
 
+// A refused decode leaves its reason in the stream, for the read path's log;
+// an accepted one, a short tail included, leaves none.
+TYPED_TEST_P(RecordCodec, RefusalsNameTheirReason)
+{
+    using C = TypeParam;
+    const Bytes &golden = C::example_le();
+    const std::size_t first_zero = C::member_ends()[0] - 1;   // of the first string
+    struct Case {
+        const char *what;
+        Bytes bytes;
+        const char *why;   // NULL: accepted
+    };
+    auto patched = [&](std::size_t offset, Bytes with) {
+        Bytes b = golden;
+        std::copy(with.begin(), with.end(), b.begin() + (long)offset);
+        return b;
+    };
+    const std::vector<Case> cases = {
+        {"the example", golden, nullptr},
+        {"short tail", Bytes(golden.begin(), golden.end() - 1), nullptr},
+        {"half a header", Bytes(golden.begin(), golden.begin() + 2), kCdrRefusalShortHeader},
+        {"identifier 4", patched(0, {0x00, 0x04}), kCdrRefusalBadIdentifier},
+        {"first string length 257", patched(4, {0x01, 0x01, 0x00, 0x00}), kCdrRefusalStringOverBound},
+        {"first string length 240", patched(4, {0xF0, 0x00, 0x00, 0x00}), kCdrRefusalStringPastBuffer},
+        {"first string without its zero", patched(first_zero, {'X'}), kCdrRefusalStringUnterminated},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes bytes = c.bytes;
+        RTICdrStream s = stream_over(bytes);
+        typename TestFixture::Dirty into;
+        EXPECT_EQ(C::deserialize_sample(nullptr, &into.r, &s, TRUE, TRUE, nullptr), c.why ? FALSE : TRUE);
+        EXPECT_STREQ(RTICdrStream_getRefusal(&s), c.why);
+    }
+}
+
 // A body cut short is accepted when the item that could not be read leaves
 // 3 or fewer bytes; the members read before the cut keep their values and
 // the rest are empty.
@@ -333,7 +369,7 @@ TYPED_TEST_P(RecordCodec, RandomSamplesRoundTripInEveryByteOrder)
 REGISTER_TYPED_TEST_SUITE_P(RecordCodec, WorkedExampleEncodesToTheGoldenBytesInBothOrders,
                             SizesFollowTheBoundsAndTheAlignment, BoundaryEncodingsHaveTheirExactSizes,
                             EncodingRefusesWhatCannotBeWritten, CdrBufferGivesTheExactSizeAndStopsWhereRoomEnds,
-                            HostileEncodingsAreRefused, ShortTailRuleAtEveryCut,
+                            HostileEncodingsAreRefused, RefusalsNameTheirReason, ShortTailRuleAtEveryCut,
                             DeserializeClearsUnassignableAndHandlesNullSample, SkipPassesOverPresentStringsOnly,
                             RandomSamplesRoundTripInEveryByteOrder);
 

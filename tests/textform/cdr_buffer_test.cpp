@@ -8,7 +8,7 @@
 
 #include "WreckCodec.h"
 #include "WreckCodec_buffers.h"
-#include "accident_sample.h"
+#include "accident_example.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(CdrBufferTest, SizeQueryGivesExactSizeWithHeader)
     };
     for (const SizeCase &c : cases) {
         SCOPED_TRACE(c.what);
-        Sample owned;
+        OwnedAccident owned;
         Accident absent{};
         const Accident *sample = &absent;
         if (c.timestamp) {
@@ -47,7 +47,7 @@ TEST(CdrBufferTest, SizeQueryGivesExactSizeWithHeader)
 
 TEST(CdrBufferTest, EncodesIntoBufferOfExactSizeAndFailsOneByteShort)
 {
-    Sample empty;
+    OwnedAccident empty;
     std::vector<char> buffer(32, 0);
     unsigned int length = 32;
     ASSERT_EQ(TRUE, WreckCodec_serialize_to_cdr_buffer(buffer.data(), &length, &empty.a));
@@ -64,7 +64,7 @@ TEST(CdrBufferTest, EncodesIntoBufferOfExactSizeAndFailsOneByteShort)
 
 TEST(CdrBufferTest, WorkedExampleEncodesToItsGoldenBytes)
 {
-    Sample example(kExampleTimestamp, kExampleRoute, "", 5);
+    ExampleAccident example;
     std::vector<unsigned char> buffer(40, 0);
     unsigned int length = (unsigned int)buffer.size();
     ASSERT_EQ(TRUE, WreckCodec_serialize_to_cdr_buffer(reinterpret_cast<char *>(buffer.data()), &length,
@@ -76,7 +76,7 @@ TEST(CdrBufferTest, WorkedExampleEncodesToItsGoldenBytes)
 
 TEST(CdrBufferTest, NullLengthOrNullSampleTouchesNothing)
 {
-    Sample example(kExampleTimestamp, kExampleRoute, "", 5);
+    ExampleAccident example;
     std::vector<char> buffer(64, '\xAA');
     const std::vector<char> untouched = buffer;
     EXPECT_EQ(FALSE, WreckCodec_serialize_to_cdr_buffer(buffer.data(), nullptr, &example.a));
@@ -92,13 +92,13 @@ TEST(CdrBufferTest, NullLengthOrNullSampleTouchesNothing)
 TEST(CdrBufferTest, RoundTripGivesEqualMembers)
 {
     const std::string longest(255, 'x');
-    Sample example(kExampleTimestamp, kExampleRoute, "", 5);
-    Sample largest(longest.c_str(), "\xC3\xA9t\xC3\xA9", longest.c_str(), -2147483647 - 1);
-    for (const Sample *s : {&example, &largest}) {
+    OwnedAccident example(kExampleTimestamp, kExampleRoute, kExampleVehicle, kExampleStop);
+    OwnedAccident largest(longest.c_str(), "\xC3\xA9t\xC3\xA9", longest.c_str(), -2147483647 - 1);
+    for (const OwnedAccident *s : {&example, &largest}) {
         std::vector<char> buffer(788);
         unsigned int length = (unsigned int)buffer.size();
         ASSERT_EQ(TRUE, WreckCodec_serialize_to_cdr_buffer(buffer.data(), &length, &s->a));
-        Sample back("junk", "junk", "junk", 99);
+        OwnedAccident back("junk", "junk", "junk", 99);
         ASSERT_EQ(TRUE, WreckCodec_deserialize_from_cdr_buffer(&back.a, buffer.data(), length));
         EXPECT_STREQ(s->a.timestamp, back.a.timestamp);
         EXPECT_STREQ(s->a.route, back.a.route);
@@ -119,7 +119,7 @@ TEST(CdrBufferTest, HeaderIdentifierSelectsByteOrderAndOthersAreRefused)
         SCOPED_TRACE(int(c.identifier));
         std::vector<unsigned char> bytes = c.big_endian_body ? example_cdr_be() : example_cdr_le();
         bytes[1] = c.identifier;
-        Sample back;
+        OwnedAccident back;
         EXPECT_EQ(c.accepted, WreckCodec_deserialize_from_cdr_buffer(&back.a, as_chars(bytes),
                                                                      (unsigned int)bytes.size()));
         if (c.accepted) {
@@ -166,7 +166,7 @@ RTICdrStream stream_at(std::vector<unsigned char> &bytes, unsigned int offset)
 
 TEST(KeyTest, SerializeKeyWritesHeaderThenBodyAlignedAfterItAndRestoresOrigin)
 {
-    Sample example(kExampleTimestamp, kExampleRoute, "", 5);
+    ExampleAccident example;
     // The header starts 2 bytes in: the body must align from the byte after
     // the header (offset 6), not from the buffer's start.
     std::vector<unsigned char> bytes(2 + 36, 0);
@@ -184,14 +184,14 @@ TEST(KeyTest, SerializeKeyWritesHeaderThenBodyAlignedAfterItAndRestoresOrigin)
 TEST(KeyTest, KeyReadersDecodeWholeSampleAndRestoreOrigin)
 {
     std::vector<unsigned char> bytes = example_cdr_be();
-    auto check = [](const Sample &back) {
+    auto check = [](const OwnedAccident &back) {
         EXPECT_STREQ(kExampleTimestamp, back.a.timestamp);
         EXPECT_STREQ(kExampleRoute, back.a.route);
         EXPECT_EQ(5, back.a.stopNumber);
     };
     {
         SCOPED_TRACE("deserialize_key_sample");
-        Sample back;
+        OwnedAccident back;
         RTICdrStream s = stream_at(bytes, 0);
         EXPECT_EQ(TRUE, WreckCodec_deserialize_key_sample(nullptr, &back.a, &s, TRUE, TRUE, nullptr));
         EXPECT_EQ(s._buffer, s._relativeBuffer);
@@ -199,7 +199,7 @@ TEST(KeyTest, KeyReadersDecodeWholeSampleAndRestoreOrigin)
     }
     {
         SCOPED_TRACE("deserialize_key");
-        Sample back;
+        OwnedAccident back;
         Accident *target = &back.a;
         RTIBool drop = 7;
         RTICdrStream s = stream_at(bytes, 0);
@@ -212,7 +212,7 @@ TEST(KeyTest, KeyReadersDecodeWholeSampleAndRestoreOrigin)
     }
     {
         SCOPED_TRACE("serialized_sample_to_key");
-        Sample back;
+        OwnedAccident back;
         RTICdrStream s = stream_at(bytes, 0);
         EXPECT_EQ(TRUE, WreckCodec_serialized_sample_to_key(nullptr, &back.a, &s, TRUE, TRUE, nullptr));
         EXPECT_EQ(s._buffer, s._relativeBuffer);
@@ -222,7 +222,7 @@ TEST(KeyTest, KeyReadersDecodeWholeSampleAndRestoreOrigin)
     {
         SCOPED_TRACE("identifier 4");
         bytes[1] = 4;
-        Sample back;
+        OwnedAccident back;
         RTICdrStream s = stream_at(bytes, 0);
         EXPECT_EQ(FALSE, WreckCodec_deserialize_key_sample(nullptr, &back.a, &s, TRUE, TRUE, nullptr));
         RTICdrStream s2 = stream_at(bytes, 0);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Accident.h"
-#include "accident_sample.h"
+#include "accident_example.h"
 #include "dds_log.h"
 #include "dynamic_data.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "WreckCodec_buffers.h"
-#include "accident_sample.h"
+#include "accident_example.h"
 #include "dds_heap.h"
 #include "dds_log.h"
 
@@ -95,7 +95,7 @@ TEST(TextFormTest, WorkedExampleInEveryForm)
          "{\"Accident\":{\"timestamp\":\"08:15\",\"route\":\"R7\",\"vehicle\":\"\",\"stopNumber\":5}}"},
         {DDS_JSON_PRINT_FORMAT, false, false, "{\"timestamp\":\"08:15\",\"route\":\"R7\",\"vehicle\":\"\",\"stopNumber\":5}"},
     };
-    Sample example(kExampleTimestamp, kExampleRoute, "", 5);
+    ExampleAccident example;
     for (const FormCase &c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " pretty " << c.pretty << " root " << c.root);
         EXPECT_EQ(c.expected, text_of(example.a, property_of(c.kind, c.pretty, c.root)));
@@ -172,7 +172,7 @@ TEST(TextFormTest, EscapedTextParsesBackToTheMembers)
           {"stopNumber", "-2147483648"}}},
     };
     for (const Escaping &c : cases) {
-        Sample s(c.timestamp, c.route, c.vehicle, -2147483647 - 1);
+        OwnedAccident s(c.timestamp, c.route, c.vehicle, -2147483647 - 1);
         for (bool pretty : {true, false}) {
             for (bool root : {true, false}) {
                 SCOPED_TRACE(testing::Message() << c.what << ", pretty " << pretty << " root " << root);
@@ -199,7 +199,7 @@ TEST(TextFormTest, AbsentStringsPrintAsEmpty)
 
 TEST(TextFormTest, SizeRules)
 {
-    Sample example(kExampleTimestamp, kExampleRoute, "", 5);
+    ExampleAccident example;
     const DDS_PrintFormatProperty property = property_of(DDS_DEFAULT_PRINT_FORMAT, false, false);
     const std::string expected = "timestamp: \"08:15\", route: \"R7\", vehicle: \"\", stopNumber: 5";
     const DDS_UnsignedLong needed = (DDS_UnsignedLong)expected.size() + 1;
@@ -239,7 +239,7 @@ struct LogCapture {
 TEST(TextFormTest, FailurePathsReturnTheirCodeReleaseAllAndLogNothing)
 {
     LogCapture log;
-    Sample example(kExampleTimestamp, kExampleRoute, "", 5);
+    ExampleAccident example;
     char str[8];
     DDS_UnsignedLong size = sizeof str;
 
@@ -256,7 +256,7 @@ TEST(TextFormTest, FailurePathsReturnTheirCodeReleaseAllAndLogNothing)
 
     // A string over 255 characters: sized, but its encoding into the work
     // buffer fails.
-    Sample too_long;
+    OwnedAccident too_long;
     DDS_String_free(too_long.a.route);
     too_long.a.route = DDS_String_alloc(300);
     std::memset(too_long.a.route, 'x', 256);

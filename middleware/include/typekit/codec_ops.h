@@ -7,14 +7,49 @@
  * `members` table is a compile-time constant: each member's kind and offset
  * are then known where it is encoded, the member loop is unrolled, and an
  * item right after a 32-bit integer skips the alignment it cannot need. The
- * other operations walk the table at run time. */
+ * other operations walk the table at run time.
+ *
+ * The decoders' rules. Three decoders read this encoding and accept
+ * different inputs on purpose; a rule is named as in the code.
+ *
+ *   input                          deserialize             skip                    dynamic data
+ *                                  (codec_deserialize_     (codec_skip)            (DDS_DynamicData_
+ *                                  sample)                                         from_cdr_buffer)
+ *   -----------------------------  ----------------------  ----------------------  ----------------------
+ *   header identifier not 0 to 3   refused                 accepted: skip_header   refused
+ *                                                          does not read it
+ *   header's byte order            the body's order        not used: the body in   the body's order
+ *                                                          the stream's own order
+ *                                                          (skip_header)
+ *   where the header is read       at the position         aligned to 4 first      at the position
+ *   first item that cannot be      accepted, the members   accepted                refused: no short
+ *   read leaves 3 or fewer bytes   not read empty                                  tail here
+ *   (short_tail_accepted)
+ *   ... leaves 4 or more bytes     refused                 refused                 refused
+ *   string of length 0 (NULL)      the empty string        cannot be passed over   the empty string
+ *                                  (get_string)            (RTICdrStream_
+ *                                                          skipString)
+ *   string without its zero        refused                 accepted: the zero is   refused
+ *                                                          not looked at
+ *   string over 255 characters     refused                 refused                 refused over the type
+ *                                                                                  code's bound
+ *   bytes after the last member    not looked at           not looked at           not looked at
+ *   why a buffer was refused       in the stream:          not named               on the log, at warning
+ *                                  RTICdrStream_                                   level
+ *                                  getRefusal
+ *
+ * "Refused" in deserialize and skip is always under the short tail rule: a
+ * string over its bound or without its zero that leaves 3 or fewer bytes
+ * after its length is accepted as a missing member. The reasons are the
+ * kCdrRefusal texts of cdr_stream.h, the same in deserialize and in the
+ * dynamic-data decoder. */
 #ifndef VT_TYPEKIT_CODEC_OPS_H
 #define VT_TYPEKIT_CODEC_OPS_H
 
 #include <cstddef>
 #include <utility>
 
-#include "cdr_cursor.h"
+#include "detail/cdr_cursor.h"
 #include "cdr_stream.h"
 #include "type_plugin.h"
 #include "typekit/record_desc.h"
@@ -110,10 +145,10 @@ inline RTIBool codec_serialize(const void *sample, RTICdrStream *stream, RTIBool
 
 /* Reads the members in order. A body that ends early with 3 or fewer bytes
  * left is accepted (the members not reached stay empty); any other failure
- * is FALSE. The sample ends as if it had been emptied first: every member
- * read keeps its value, the one that failed and those after it are empty.
- * (Emptying only after a failure spares a pass over the sample when all
- * goes well.) */
+ * is FALSE, with the reason in the stream (RTICdrStream_getRefusal). The
+ * sample ends as if it had been emptied first: every member read keeps its
+ * value, the one that failed and those after it are empty. (Emptying only
+ * after a failure spares a pass over the sample when all goes well.) */
 template <class Traits>
 inline RTIBool codec_deserialize_sample(void *sample, RTICdrStream *stream, RTIBool deserialize_encapsulation,
                                         RTIBool deserialize_sample)
@@ -123,7 +158,7 @@ inline RTIBool codec_deserialize_sample(void *sample, RTICdrStream *stream, RTIB
     char *origin = stream->_relativeBuffer;
     RTICdrCursor cursor(stream);
     if (deserialize_encapsulation && !cursor.get_header(stream)) {
-        cursor.store(stream);
+        cursor.store_refused(stream);
         return FALSE;
     }
     if (deserialize_sample) {
@@ -135,7 +170,10 @@ inline RTIBool codec_deserialize_sample(void *sample, RTICdrStream *stream, RTIB
         cursor.store(stream);
         if (read != count) {
             codec_empty_members(Traits::members, count, sample, read);
-            if (!short_tail_accepted(stream)) return FALSE;
+            if (!short_tail_accepted(stream)) {
+                cursor.store_refused(stream);
+                return FALSE;
+            }
         }
     }
     cursor.store(stream);

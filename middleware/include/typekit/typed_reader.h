@@ -20,7 +20,7 @@
 #include "dds_subscription.h"
 #include "dds_topic.h"
 #include "sample_info.h"
-#include "typed_endpoint.h"
+#include "typekit/typed_endpoint.h"
 
 namespace typekit {
 
@@ -148,7 +148,7 @@ public:
     /* Gives back what a read or take lent to the two sequences. */
     virtual DDS_ReturnCode_t return_loan(Seq &received_data, DDS_SampleInfoSeq &info_seq)
     {
-        static const char *const METHOD_NAME = "TDataReader::return_loan";
+        static const char *const kMethodName = "TDataReader::return_loan";
         DDS_ReturnCode_t result = DDS_RETCODE_OK;
         if (received_data.has_ownership() && info_seq.has_ownership()) return DDS_RETCODE_OK;
         DDS_Long dataSeqMaxLen = received_data.maximum();
@@ -157,7 +157,7 @@ public:
                                             info_seq);
         if (result != DDS_RETCODE_OK) return result;
         if (!received_data.unloan()) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, METHOD_NAME, &RTI_LOG_ANY_FAILURE_s,
+            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, kMethodName, &RTI_LOG_ANY_FAILURE_s,
                         "unloan sequence");
             return DDS_RETCODE_ERROR;
         }

@@ -49,19 +49,19 @@ public:
 
     static DDS_ReturnCode_t register_type(DDSDomainParticipant *participant, const char *type_name)
     {
-        static const char *const METHOD_NAME = "TTypeSupport::register_type";
+        static const char *const kMethodName = "TTypeSupport::register_type";
         DDS_ReturnCode_t result = DDS_RETCODE_ERROR;
-        if (!arguments_given(participant, type_name, METHOD_NAME)) return DDS_RETCODE_BAD_PARAMETER;
+        if (!arguments_given(participant, type_name, kMethodName)) return DDS_RETCODE_BAD_PARAMETER;
         PRESTypePlugin *plugin = Traits::new_plugin();
         if (!plugin) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, METHOD_NAME, &RTI_LOG_CREATION_FAILURE_s,
+            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, kMethodName, &RTI_LOG_CREATION_FAILURE_s,
                         "TPlugin");
             return result;
         }
         Derived *type_support = new (std::nothrow) Derived();
         if (!type_support) {
             Traits::delete_plugin(plugin);   // the allocation failure leaves nothing behind
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, METHOD_NAME, &RTI_LOG_CREATION_FAILURE_s,
+            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, kMethodName, &RTI_LOG_CREATION_FAILURE_s,
                         "type support");
             return DDS_RETCODE_OUT_OF_RESOURCES;
         }
@@ -70,7 +70,7 @@ public:
         const bool registered = participant->is_type_registered(type_name) != 0;
         result = participant->register_type(type_name, plugin, nullptr, registered ? 0 : 1);
         if (result != DDS_RETCODE_OK) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, METHOD_NAME, &RTI_LOG_ANY_FAILURE_s,
+            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, kMethodName, &RTI_LOG_ANY_FAILURE_s,
                         "register_type");
         } else if (!registered) {
             delete_type_support = false;   // the participant keeps it
@@ -82,20 +82,20 @@ public:
 
     static DDS_ReturnCode_t unregister_type(DDSDomainParticipant *participant, const char *type_name)
     {
-        static const char *const METHOD_NAME = "TTypeSupport::unregister_type";
-        if (!arguments_given(participant, type_name, METHOD_NAME)) return DDS_RETCODE_BAD_PARAMETER;
+        static const char *const kMethodName = "TTypeSupport::unregister_type";
+        if (!arguments_given(participant, type_name, kMethodName)) return DDS_RETCODE_BAD_PARAMETER;
         DDS_ReturnCode_t result = participant->lock();
         if (result != DDS_RETCODE_OK) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, METHOD_NAME, &DDS_LOG_LOCK_ENTITY_FAILURE);
+            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, kMethodName, &DDS_LOG_LOCK_ENTITY_FAILURE);
             return result;
         }
         result = participant->unregister_type(type_name);
         if (result != DDS_RETCODE_OK) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, METHOD_NAME, &RTI_LOG_ANY_FAILURE_s,
+            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, kMethodName, &RTI_LOG_ANY_FAILURE_s,
                         "unregister_type");
         }
         if (participant->unlock() != DDS_RETCODE_OK) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, METHOD_NAME, &DDS_LOG_UNLOCK_ENTITY_FAILURE);
+            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DATA, kMethodName, &DDS_LOG_UNLOCK_ENTITY_FAILURE);
             return DDS_RETCODE_ERROR;
         }
         return result;

@@ -17,7 +17,7 @@
 #include "dds_log.h"
 #include "dds_publication.h"
 #include "dds_topic.h"
-#include "typed_endpoint.h"
+#include "typekit/typed_endpoint.h"
 
 namespace typekit {
 

@@ -1,12 +1,12 @@
 /* Private to the sequence: the generic operations and the class members.
  * Included by dds_sequence.h only. */
-#ifndef VT_DDS_SEQUENCE_IMPL_H
-#define VT_DDS_SEQUENCE_IMPL_H
+#ifndef VT_DETAIL_DDS_SEQUENCE_IMPL_H
+#define VT_DETAIL_DDS_SEQUENCE_IMPL_H
 
 #include <new>
 
 #include "dds_log.h"
-#include "dds_sequence_context.h"
+#include "detail/dds_sequence_context.h"
 
 namespace dds_seq_detail {
 
@@ -59,6 +59,17 @@ void ensure_marked(const DDSSequence<T> *s)
     if (s->_sequence_init != DDS_SEQUENCE_INIT_MARK) reset(const_cast<DDSSequence<T> *>(s));
 }
 
+/* The opening that most operations share: true when the sequence is there,
+ * after putting storage that was never initialised into the initial state;
+ * otherwise logs it as a bad parameter under the operation's context. */
+template <class T>
+bool present_marked(const char *ctx, const DDSSequence<T> *self)
+{
+    if (!present(ctx, self, "self")) return false;
+    ensure_marked(self);
+    return true;
+}
+
 /* Element i: through the pointer array when there is one, else in the array
  * of records; NULL when the sequence has neither. Element access and the
  * copies use this one rule, so that a sequence holding both pointers (a loan
@@ -76,8 +87,7 @@ template <int op, class T>
 bool loan_allowed(DDSSequence<T> *self, const void *buffer, DDS_Long new_length, DDS_Long new_max)
 {
     const char *ctx = context<op, T>();
-    if (!present(ctx, self, "self")) return false;
-    ensure_marked(self);
+    if (!present_marked(ctx, self)) return false;
     if (self->_maximum != 0) {
         log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "max size must be 0");
         return false;
@@ -114,21 +124,13 @@ T &stand_in()
 
 namespace dds_seq {
 
-using dds_seq_detail::context;
-using dds_seq_detail::ensure_marked;
-using dds_seq_detail::log_error;
-using dds_seq_detail::present;
-namespace op = dds_seq_detail;
-
 /* ---- initialisation and release ---- */
 
 template <class T>
 DDS_Boolean initialize(DDSSequence<T> *self)
 {
-    if (!self) {
-        log_error(context<op::OP_INITIALIZE, T>(), DDS_LOG_BAD_PARAMETER_s, "self");
-        return DDS_BOOLEAN_FALSE;
-    }
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_INITIALIZE, T>();
+    if (!dds_seq_detail::present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
     dds_seq_detail::reset(self);
     return DDS_BOOLEAN_TRUE;
 }
@@ -144,20 +146,18 @@ DDS_Boolean finalize(DDSSequence<T> *self)
 template <class T>
 DDS_Boolean get_element_pointers_allocation(const DDSSequence<T> *self)
 {
-    if (!self) {
-        log_error(context<op::OP_GET_ELEMENT_POINTERS_ALLOCATION, T>(), DDS_LOG_BAD_PARAMETER_s, "self");
-        return DDS_BOOLEAN_FALSE;
-    }
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_GET_ELEMENT_POINTERS_ALLOCATION, T>();
+    if (!dds_seq_detail::present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
     return self->_elementAllocParams.allocate_pointers;
 }
 
 template <class T>
 DDS_Boolean set_element_pointers_allocation(DDSSequence<T> *self, DDS_Boolean flag)
 {
-    const char *ctx = context<op::OP_SET_ELEMENT_POINTERS_ALLOCATION, T>();
-    if (!present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_SET_ELEMENT_POINTERS_ALLOCATION, T>();
+    if (!dds_seq_detail::present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
     if (self->_maximum != 0) {
-        log_error(ctx, RTI_LOG_ASSERT_FAILURE_s,
+        dds_seq_detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s,
                   "Pointers allocation policy can be configured only when the maximum size of the sequence is 0");
         return DDS_BOOLEAN_FALSE;
     }
@@ -169,11 +169,11 @@ DDS_Boolean set_element_pointers_allocation(DDSSequence<T> *self, DDS_Boolean fl
 template <class T>
 DDS_Boolean set_element_allocation_params(DDSSequence<T> *self, const DDS_TypeAllocationParams_t *params)
 {
-    const char *ctx = context<op::OP_SET_ELEMENT_ALLOCATION_PARAMS, T>();
-    if (!present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
-    if (!present(ctx, params, "params")) return DDS_BOOLEAN_FALSE;
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_SET_ELEMENT_ALLOCATION_PARAMS, T>();
+    if (!dds_seq_detail::present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
+    if (!dds_seq_detail::present(ctx, params, "params")) return DDS_BOOLEAN_FALSE;
     if (self->_maximum != 0) {
-        log_error(ctx, RTI_LOG_ASSERT_FAILURE_s,
+        dds_seq_detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s,
                   "Member allocation parameters can be configured only when the maximum size of the sequence is 0");
         return DDS_BOOLEAN_FALSE;
     }
@@ -186,9 +186,9 @@ DDS_Boolean set_element_allocation_params(DDSSequence<T> *self, const DDS_TypeAl
 template <class T>
 void get_element_allocation_params(DDSSequence<T> *self, DDS_TypeAllocationParams_t *params)
 {
-    const char *ctx = context<op::OP_GET_ELEMENT_ALLOCATION_PARAMS, T>();
-    if (!present(ctx, self, "self")) return;
-    if (!present(ctx, params, "params")) return;
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_GET_ELEMENT_ALLOCATION_PARAMS, T>();
+    if (!dds_seq_detail::present(ctx, self, "self")) return;
+    if (!dds_seq_detail::present(ctx, params, "params")) return;
     params->allocate_pointers = self->_elementAllocParams.allocate_pointers;
     params->allocate_optional_members = self->_elementAllocParams.allocate_optional_members;
     params->allocate_memory = self->_elementAllocParams.allocate_memory;
@@ -197,9 +197,9 @@ void get_element_allocation_params(DDSSequence<T> *self, DDS_TypeAllocationParam
 template <class T>
 DDS_Boolean set_element_deallocation_params(DDSSequence<T> *self, const DDS_TypeDeallocationParams_t *params)
 {
-    const char *ctx = context<op::OP_SET_ELEMENT_DEALLOCATION_PARAMS, T>();
-    if (!present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
-    if (!present(ctx, params, "params")) return DDS_BOOLEAN_FALSE;
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_SET_ELEMENT_DEALLOCATION_PARAMS, T>();
+    if (!dds_seq_detail::present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
+    if (!dds_seq_detail::present(ctx, params, "params")) return DDS_BOOLEAN_FALSE;
     self->_elementDeallocParams.delete_pointers = params->delete_pointers;
     self->_elementDeallocParams.delete_optional_members = params->delete_optional_members;
     return DDS_BOOLEAN_TRUE;
@@ -209,9 +209,9 @@ DDS_Boolean set_element_deallocation_params(DDSSequence<T> *self, const DDS_Type
 template <class T>
 void get_element_deallocation_params(DDSSequence<T> *self, DDS_TypeDeallocationParams_t *params)
 {
-    const char *ctx = context<op::OP_SET_ELEMENT_DEALLOCATION_PARAMS, T>();
-    if (!present(ctx, self, "self")) return;
-    if (!present(ctx, params, "params")) return;
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_SET_ELEMENT_DEALLOCATION_PARAMS, T>();
+    if (!dds_seq_detail::present(ctx, self, "self")) return;
+    if (!dds_seq_detail::present(ctx, params, "params")) return;
     params->delete_pointers = self->_elementDeallocParams.delete_pointers;
     params->delete_optional_members = self->_elementDeallocParams.delete_optional_members;
 }
@@ -221,33 +221,24 @@ void get_element_deallocation_params(DDSSequence<T> *self, DDS_TypeDeallocationP
 template <class T>
 DDS_Long get_maximum(const DDSSequence<T> *self)
 {
-    if (!self) {
-        log_error(context<op::OP_GET_MAXIMUM, T>(), DDS_LOG_BAD_PARAMETER_s, "self");
-        return 0;
-    }
-    ensure_marked(self);
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_GET_MAXIMUM, T>();
+    if (!dds_seq_detail::present_marked(ctx, self)) return 0;
     return (DDS_Long)self->_maximum;
 }
 
 template <class T>
 DDS_Long get_length(const DDSSequence<T> *self)
 {
-    if (!self) {
-        log_error(context<op::OP_GET_LENGTH, T>(), DDS_LOG_BAD_PARAMETER_s, "self");
-        return 0;
-    }
-    ensure_marked(self);
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_GET_LENGTH, T>();
+    if (!dds_seq_detail::present_marked(ctx, self)) return 0;
     return (DDS_Long)self->_length;
 }
 
 template <class T>
 DDS_Boolean has_ownership(const DDSSequence<T> *self)
 {
-    if (!self) {
-        log_error(context<op::OP_HAS_OWNERSHIP, T>(), DDS_LOG_BAD_PARAMETER_s, "self");
-        return DDS_BOOLEAN_FALSE;
-    }
-    ensure_marked(self);
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_HAS_OWNERSHIP, T>();
+    if (!dds_seq_detail::present_marked(ctx, self)) return DDS_BOOLEAN_FALSE;
     return self->_owned;
 }
 
@@ -256,11 +247,10 @@ DDS_Boolean has_ownership(const DDSSequence<T> *self)
 template <class T>
 DDS_Boolean set_absolute_maximum(DDSSequence<T> *self, DDS_Long value)
 {
-    const char *ctx = context<op::OP_SET_MAXIMUM, T>();
-    if (!present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
-    ensure_marked(self);
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_SET_MAXIMUM, T>();
+    if (!dds_seq_detail::present_marked(ctx, self)) return DDS_BOOLEAN_FALSE;
     if (self->_maximum > (DDS_UnsignedLong)value) {
-        log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "new absolute max cannot be smaller than max");
+        dds_seq_detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "new absolute max cannot be smaller than max");
         return DDS_BOOLEAN_FALSE;
     }
     self->_absolute_maximum = (DDS_UnsignedLong)value;
@@ -275,20 +265,19 @@ template <class T>
 DDS_Boolean set_maximum(DDSSequence<T> *self, DDS_Long new_max)
 {
     using Traits = SequenceElementTraits<T>;
-    const char *ctx = context<op::OP_SET_MAXIMUM, T>();
-    if (!present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
-    ensure_marked(self);
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_SET_MAXIMUM, T>();
+    if (!dds_seq_detail::present_marked(ctx, self)) return DDS_BOOLEAN_FALSE;
     if (new_max < 0) {
-        log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "max size must be positive");
+        dds_seq_detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "max size must be positive");
         return DDS_BOOLEAN_FALSE;
     }
     const DDS_UnsignedLong n = (DDS_UnsignedLong)new_max;
     if (n > self->_absolute_maximum) {
-        log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "new max cannot be larger than absolute maximum");
+        dds_seq_detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "new max cannot be larger than absolute maximum");
         return DDS_BOOLEAN_FALSE;
     }
     if (!self->_owned) {
-        log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "buffer must not be loaned");
+        dds_seq_detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "buffer must not be loaned");
         return DDS_BOOLEAN_FALSE;
     }
     if (n == self->_maximum) return DDS_BOOLEAN_TRUE;
@@ -300,7 +289,7 @@ DDS_Boolean set_maximum(DDSSequence<T> *self, DDS_Long new_max)
         try {
             fresh = new T[n]();
         } catch (const std::bad_alloc &) {
-            log_error(ctx, RTI_LOG_MALLOC_FAILURE_d, (unsigned long)n * (unsigned long)sizeof(T));
+            dds_seq_detail::log_error(ctx, RTI_LOG_MALLOC_FAILURE_d, (unsigned long)n * (unsigned long)sizeof(T));
             return DDS_BOOLEAN_FALSE;
         }
     }
@@ -334,11 +323,11 @@ DDS_Boolean set_maximum(DDSSequence<T> *self, DDS_Long new_max)
 template <class T>
 DDS_Boolean set_length(DDSSequence<T> *self, DDS_Long new_length)
 {
-    const char *ctx = context<op::OP_SET_LENGTH, T>();
-    if (!present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
-    ensure_marked(self);
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_SET_LENGTH, T>();
+    if (!dds_seq_detail::present_marked(ctx, self)) return DDS_BOOLEAN_FALSE;
     if (new_length < 0 || (DDS_UnsignedLong)new_length > self->_absolute_maximum) {
-        log_error(ctx, RTI_LOG_INSUFFICIENT_SPACE_FAILURE_dd, (int)self->_absolute_maximum, (int)new_length);
+        dds_seq_detail::log_error(ctx, RTI_LOG_INSUFFICIENT_SPACE_FAILURE_dd, (int)self->_absolute_maximum,
+                                  (int)new_length);
         return DDS_BOOLEAN_FALSE;
     }
     if ((DDS_UnsignedLong)new_length <= self->_maximum) {
@@ -352,25 +341,25 @@ DDS_Boolean set_length(DDSSequence<T> *self, DDS_Long new_length)
 template <class T>
 DDS_Boolean ensure_length(DDSSequence<T> *self, DDS_Long length, DDS_Long max)
 {
-    const char *ctx = context<op::OP_ENSURE_LENGTH, T>();
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_ENSURE_LENGTH, T>();
     if (length > max) {
-        log_error(ctx, RTI_LOG_INSUFFICIENT_SPACE_FAILURE_dd, (int)max, (int)length);
+        dds_seq_detail::log_error(ctx, RTI_LOG_INSUFFICIENT_SPACE_FAILURE_dd, (int)max, (int)length);
         return DDS_BOOLEAN_FALSE;
     }
     const DDS_Long current = get_maximum(self);
     if (current < length) {
         if (!has_ownership(self)) {
-            log_error(ctx, DDS_LOG_SEQUENCE_NOT_OWNER);
+            dds_seq_detail::log_error(ctx, DDS_LOG_SEQUENCE_NOT_OWNER);
             return DDS_BOOLEAN_FALSE;
         }
         dds_seq_detail::log_local(ctx, DDS_LOG_MEMORY_ALLOCATED_dd, (int)current, (int)max);
         if (!set_maximum(self, max)) {
-            log_error(ctx, RTI_LOG_INSUFFICIENT_SPACE_FAILURE_dd, (int)current, (int)max);
+            dds_seq_detail::log_error(ctx, RTI_LOG_INSUFFICIENT_SPACE_FAILURE_dd, (int)current, (int)max);
             return DDS_BOOLEAN_FALSE;
         }
     }
     if (!set_length(self, length)) {
-        log_error(ctx, DDS_LOG_SET_FAILURE_s, "length");
+        dds_seq_detail::log_error(ctx, DDS_LOG_SET_FAILURE_s, "length");
         return DDS_BOOLEAN_FALSE;
     }
     return DDS_BOOLEAN_TRUE;
@@ -384,11 +373,10 @@ DDS_Boolean ensure_length(DDSSequence<T> *self, DDS_Long length, DDS_Long max)
 template <class T>
 T get(const DDSSequence<T> *self, DDS_Long i)
 {
-    const char *ctx = context<op::OP_GET, T>();
-    if (!present(ctx, self, "self")) return T();
-    ensure_marked(self);
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_GET, T>();
+    if (!dds_seq_detail::present_marked(ctx, self)) return T();
     if (i < 0 || (DDS_UnsignedLong)i >= self->_length) {
-        log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "index out of bounds");
+        dds_seq_detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "index out of bounds");
         i = 0;
     }
     if ((DDS_UnsignedLong)i >= self->_maximum) return T();
@@ -399,11 +387,10 @@ T get(const DDSSequence<T> *self, DDS_Long i)
 template <class T>
 T *get_reference(const DDSSequence<T> *self, DDS_Long i)
 {
-    const char *ctx = context<op::OP_GET_REFERENCE, T>();
-    if (!present(ctx, self, "self")) return nullptr;
-    ensure_marked(self);
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_GET_REFERENCE, T>();
+    if (!dds_seq_detail::present_marked(ctx, self)) return nullptr;
     if (i < 0 || (DDS_UnsignedLong)i >= self->_length) {
-        log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "index out of bounds");
+        dds_seq_detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "index out of bounds");
         return nullptr;
     }
     return dds_seq_detail::element(self, (DDS_UnsignedLong)i);
@@ -412,11 +399,8 @@ T *get_reference(const DDSSequence<T> *self, DDS_Long i)
 template <class T>
 T *get_contiguous_bufferI(const DDSSequence<T> *self)
 {
-    if (!self) {
-        log_error(context<op::OP_GET_CONTIGUOUS_BUFFER, T>(), DDS_LOG_BAD_PARAMETER_s, "self");
-        return nullptr;
-    }
-    ensure_marked(self);
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_GET_CONTIGUOUS_BUFFER, T>();
+    if (!dds_seq_detail::present_marked(ctx, self)) return nullptr;
     return self->_contiguous_buffer;
 }
 
@@ -429,11 +413,8 @@ T *get_contiguous_buffer(const DDSSequence<T> *self)
 template <class T>
 T **get_discontiguous_bufferI(const DDSSequence<T> *self)
 {
-    if (!self) {
-        log_error(context<op::OP_GET_DISCONTIGUOUS_BUFFER, T>(), DDS_LOG_BAD_PARAMETER_s, "self");
-        return nullptr;
-    }
-    ensure_marked(self);
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_GET_DISCONTIGUOUS_BUFFER, T>();
+    if (!dds_seq_detail::present_marked(ctx, self)) return nullptr;
     return self->_discontiguous_buffer;
 }
 
@@ -450,12 +431,12 @@ T **get_discontiguous_buffer(const DDSSequence<T> *self)
 template <class T>
 DDS_Boolean copy_no_alloc(DDSSequence<T> *self, const DDSSequence<T> *src)
 {
-    const char *ctx = context<op::OP_COPY_NO_ALLOC, T>();
-    if (!present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
-    if (!present(ctx, src, "src")) return DDS_BOOLEAN_FALSE;
-    ensure_marked(self);
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_COPY_NO_ALLOC, T>();
+    if (!dds_seq_detail::present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
+    if (!dds_seq_detail::present(ctx, src, "src")) return DDS_BOOLEAN_FALSE;
+    dds_seq_detail::ensure_marked(self);
     if (!self->_owned && src->_length > self->_maximum) {
-        log_error(ctx, DDS_LOG_SEQUENCE_NOT_OWNER);
+        dds_seq_detail::log_error(ctx, DDS_LOG_SEQUENCE_NOT_OWNER);
         return DDS_BOOLEAN_FALSE;
     }
     return copy_no_allocI(self, src);
@@ -466,16 +447,16 @@ DDS_Boolean copy_no_alloc(DDSSequence<T> *self, const DDSSequence<T> *src)
 template <class T>
 DDS_Boolean copy_no_allocI(DDSSequence<T> *self, const DDSSequence<T> *src)
 {
-    const char *ctx = context<op::OP_COPY_NO_ALLOC_I, T>();
-    if (!present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
-    if (!present(ctx, src, "src")) return DDS_BOOLEAN_FALSE;
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_COPY_NO_ALLOC_I, T>();
+    if (!dds_seq_detail::present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
+    if (!dds_seq_detail::present(ctx, src, "src")) return DDS_BOOLEAN_FALSE;
     const DDS_UnsignedLong count = src->_sequence_init == DDS_SEQUENCE_INIT_MARK ? src->_length : 0;
     if (self->_maximum < count) {
-        log_error(ctx, RTI_LOG_INSUFFICIENT_SPACE_FAILURE_dd, (int)self->_maximum, (int)count);
+        dds_seq_detail::log_error(ctx, RTI_LOG_INSUFFICIENT_SPACE_FAILURE_dd, (int)self->_maximum, (int)count);
         return DDS_BOOLEAN_FALSE;
     }
     if (!set_length(self, (DDS_Long)count)) {
-        log_error(ctx, RTI_LOG_INSUFFICIENT_SPACE_FAILURE_dd, (int)self->_absolute_maximum, (int)count);
+        dds_seq_detail::log_error(ctx, RTI_LOG_INSUFFICIENT_SPACE_FAILURE_dd, (int)self->_absolute_maximum, (int)count);
         return DDS_BOOLEAN_FALSE;
     }
     for (DDS_UnsignedLong i = 0; i < count; ++i) {
@@ -491,10 +472,10 @@ DDS_Boolean copy_no_allocI(DDSSequence<T> *self, const DDSSequence<T> *src)
 template <class T>
 DDSSequence<T> *copy(DDSSequence<T> *self, const DDSSequence<T> *src)
 {
-    const char *ctx = context<op::OP_COPY, T>();
-    if (!present(ctx, self, "self")) return nullptr;
-    if (!present(ctx, src, "src")) return nullptr;
-    ensure_marked(self);
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_COPY, T>();
+    if (!dds_seq_detail::present(ctx, self, "self")) return nullptr;
+    if (!dds_seq_detail::present(ctx, src, "src")) return nullptr;
+    dds_seq_detail::ensure_marked(self);
     if (get_maximum(self) < get_length(src)) {
         if (!set_maximum(self, get_maximum(src))) return nullptr;
     }
@@ -506,14 +487,14 @@ DDSSequence<T> *copy(DDSSequence<T> *self, const DDSSequence<T> *src)
 template <class T>
 DDS_Boolean from_array(DDSSequence<T> *self, const T *array, DDS_Long length)
 {
-    const char *ctx = context<op::OP_FROM_ARRAY, T>();
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_FROM_ARRAY, T>();
     DDSSequence<T> lent(0);
     if (!loan_contiguous(&lent, const_cast<T *>(array), length, length)) {
-        log_error(ctx, DDS_LOG_SET_FAILURE_s, "loan contiguous array");
+        dds_seq_detail::log_error(ctx, DDS_LOG_SET_FAILURE_s, "loan contiguous array");
         return DDS_BOOLEAN_FALSE;
     }
     if (!copy(self, &lent)) {
-        log_error(ctx, DDS_LOG_SET_FAILURE_s, "copying array sequence");
+        dds_seq_detail::log_error(ctx, DDS_LOG_SET_FAILURE_s, "copying array sequence");
         return DDS_BOOLEAN_FALSE;
     }
     unloan(&lent);
@@ -525,14 +506,14 @@ DDS_Boolean from_array(DDSSequence<T> *self, const T *array, DDS_Long length)
 template <class T>
 DDS_Boolean to_array(DDSSequence<T> *self, T *array, DDS_Long length)
 {
-    const char *ctx = context<op::OP_TO_ARRAY, T>();
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_TO_ARRAY, T>();
     DDSSequence<T> lent(0);
     if (!loan_contiguous(&lent, array, length, length)) {
-        log_error(ctx, DDS_LOG_SET_FAILURE_s, "loan contiguous array");
+        dds_seq_detail::log_error(ctx, DDS_LOG_SET_FAILURE_s, "loan contiguous array");
         return DDS_BOOLEAN_FALSE;
     }
     if (!copy_no_allocI(&lent, self)) {
-        log_error(ctx, DDS_LOG_SET_FAILURE_s, "copying array sequence");
+        dds_seq_detail::log_error(ctx, DDS_LOG_SET_FAILURE_s, "copying array sequence");
         return DDS_BOOLEAN_FALSE;
     }
     unloan(&lent);
@@ -544,7 +525,7 @@ DDS_Boolean to_array(DDSSequence<T> *self, T *array, DDS_Long length)
 template <class T>
 DDS_Boolean loan_contiguous(DDSSequence<T> *self, T *buffer, DDS_Long new_length, DDS_Long new_max)
 {
-    if (!dds_seq_detail::loan_allowed<op::OP_LOAN_CONTIGUOUS>(self, buffer, new_length, new_max))
+    if (!dds_seq_detail::loan_allowed<dds_seq_detail::OP_LOAN_CONTIGUOUS>(self, buffer, new_length, new_max))
         return DDS_BOOLEAN_FALSE;
     self->_contiguous_buffer = buffer;
     self->_length = (DDS_UnsignedLong)new_length;
@@ -556,7 +537,7 @@ DDS_Boolean loan_contiguous(DDSSequence<T> *self, T *buffer, DDS_Long new_length
 template <class T>
 DDS_Boolean loan_discontiguous(DDSSequence<T> *self, T **buffer, DDS_Long new_length, DDS_Long new_max)
 {
-    if (!dds_seq_detail::loan_allowed<op::OP_LOAN_DISCONTIGUOUS>(self, buffer, new_length, new_max))
+    if (!dds_seq_detail::loan_allowed<dds_seq_detail::OP_LOAN_DISCONTIGUOUS>(self, buffer, new_length, new_max))
         return DDS_BOOLEAN_FALSE;
     self->_discontiguous_buffer = buffer;
     self->_maximum = (DDS_UnsignedLong)new_max;
@@ -569,11 +550,10 @@ DDS_Boolean loan_discontiguous(DDSSequence<T> *self, T **buffer, DDS_Long new_le
 template <class T>
 DDS_Boolean unloan(DDSSequence<T> *self)
 {
-    const char *ctx = context<op::OP_UNLOAN, T>();
-    if (!present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
-    ensure_marked(self);
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_UNLOAN, T>();
+    if (!dds_seq_detail::present_marked(ctx, self)) return DDS_BOOLEAN_FALSE;
     if (self->_owned) {
-        log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "buffer must be loaned");
+        dds_seq_detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "buffer must be loaned");
         return DDS_BOOLEAN_FALSE;
     }
     self->_contiguous_buffer = nullptr;
@@ -589,11 +569,10 @@ DDS_Boolean unloan(DDSSequence<T> *self)
 template <class T>
 void get_read_tokenI(const DDSSequence<T> *self, void **token1, void **token2)
 {
-    const char *ctx = context<op::OP_GET_READ_TOKEN, T>();
-    if (!present(ctx, self, "self")) return;
-    ensure_marked(self);
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_GET_READ_TOKEN, T>();
+    if (!dds_seq_detail::present_marked(ctx, self)) return;
     if (!token1 || !token2) {
-        log_error(ctx, DDS_LOG_GET_FAILURE_s, "token (NULL)");
+        dds_seq_detail::log_error(ctx, DDS_LOG_GET_FAILURE_s, "token (NULL)");
         return;
     }
     *token1 = self->_read_token1;
@@ -603,11 +582,8 @@ void get_read_tokenI(const DDSSequence<T> *self, void **token1, void **token2)
 template <class T>
 void set_read_tokenI(DDSSequence<T> *self, void *token1, void *token2)
 {
-    if (!self) {
-        log_error(context<op::OP_SET_READ_TOKEN, T>(), DDS_LOG_BAD_PARAMETER_s, "self");
-        return;
-    }
-    ensure_marked(self);
+    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_SET_READ_TOKEN, T>();
+    if (!dds_seq_detail::present_marked(ctx, self)) return;
     self->_read_token1 = token1;
     self->_read_token2 = token2;
 }

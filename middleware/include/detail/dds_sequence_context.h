@@ -1,8 +1,8 @@
 /* Private to the sequence: the log context texts "<SeqName>_<operation>",
  * one constant per element type and operation, joined at compile time from
  * SequenceElementTraits<T>::name so that no call builds a string. */
-#ifndef VT_DDS_SEQUENCE_CONTEXT_H
-#define VT_DDS_SEQUENCE_CONTEXT_H
+#ifndef VT_DETAIL_DDS_SEQUENCE_CONTEXT_H
+#define VT_DETAIL_DDS_SEQUENCE_CONTEXT_H
 
 #include <array>
 #include <cstddef>

@@ -5,8 +5,8 @@
  * reloading the stream after each one. Each operation behaves exactly as the
  * stream operation of the same name in cdr_stream.h, which is written on it:
  * same room checks, same failures, same position after a failure. */
-#ifndef VT_CDR_CURSOR_H
-#define VT_CDR_CURSOR_H
+#ifndef VT_DETAIL_CDR_CURSOR_H
+#define VT_DETAIL_CDR_CURSOR_H
 
 #include <cstddef>
 #include <cstdint>
@@ -32,15 +32,30 @@ struct RTICdrCursor {
     char *origin;
     bool swap;
     bool zero_gaps;
+    const char *refusal;   /* why the last item read was refused (a kCdrRefusal text), or NULL */
 
     explicit RTICdrCursor(const RTICdrStream *s)
         : pos(s->_currentPosition), end(s->_buffer + s->_bufferLength), origin(s->_relativeBuffer),
-          swap(s->_needByteSwap != 0), zero_gaps(s->_zeroOnAlign != FALSE)
+          swap(s->_needByteSwap != 0), zero_gaps(s->_zeroOnAlign != FALSE), refusal(nullptr)
     {
     }
 
     /* Puts the position back into the stream. */
     void store(RTICdrStream *s) const { s->_currentPosition = pos; }
+
+    /* The same after a refused read, with the reason for the refusal. */
+    void store_refused(RTICdrStream *s) const
+    {
+        store(s);
+        s->_refusal = refusal;
+    }
+
+    /* Notes why a read is refused; false, for the refusing return. */
+    bool refuse(const char *why)
+    {
+        refusal = why;
+        return false;
+    }
 
     unsigned int remainder() const { return (unsigned int)(end - pos); }
 
@@ -127,11 +142,11 @@ struct RTICdrCursor {
     bool get_header(RTICdrStream *s)
     {
         uint16_t kind, options;
-        if (!get_be16(&kind)) return false;
+        if (!get_be16(&kind)) return refuse(kCdrRefusalShortHeader);
         s->_encapsulationKind = kind;
-        if (!get_be16(&options)) return false;
+        if (!get_be16(&options)) return refuse(kCdrRefusalShortHeader);
         s->_encapsulationOptions = options;
-        if (!set_order(s, kind)) return false;
+        if (!set_order(s, kind)) return refuse(kCdrRefusalBadIdentifier);
         move_origin(s);
         return true;
     }
@@ -175,26 +190,34 @@ struct RTICdrCursor {
     }
 
     /* RTICdrStream_deserializeStringEx into an existing buffer of
-     * max_length bytes; Aligned as for put_long. */
+     * max_length bytes; Aligned as for put_long. A NULL string (length 0)
+     * reads as the empty string. */
     template <bool Aligned = false>
     [[gnu::always_inline]] bool get_string(char *target, unsigned int max_length)
     {
         // A refused string leaves the member empty: never a copy without its
         // zero. (A string read brings its zero along in the copy.)
         uint32_t length;
-        if (!(Aligned || align(4)) || !get4(&length)) {
+        if (!(Aligned || align(4)) || !get4(&length)) return refuse_string(target, kCdrRefusalEndsBeforeLength);
+        if (length == 0) {
             target[0] = '\0';
-            return false;
+            return true;
         }
-        if (length == 0 || length > max_length || length > remainder() || pos[length - 1] != '\0') {
-            target[0] = '\0';
-            return length == 0;
-        }
+        if (length > max_length) return refuse_string(target, kCdrRefusalStringOverBound);
+        if (length > remainder()) return refuse_string(target, kCdrRefusalStringPastBuffer);
+        if (pos[length - 1] != '\0') return refuse_string(target, kCdrRefusalStringUnterminated);
         // The bytes after the zero are of no meaning in the target, so the
         // copy may move up to max_length bytes where the buffer has them.
         const unsigned int room = max_length < remainder() ? max_length : remainder();
         pos = const_cast<char *>(copy_string(target, pos, length, room));
         return true;
+    }
+
+    /* A refused string: the member emptied, the reason noted. */
+    bool refuse_string(char *target, const char *why)
+    {
+        target[0] = '\0';
+        return refuse(why);
     }
 
     /* Copies the n bytes of a string, zero included, from src to dst, where
