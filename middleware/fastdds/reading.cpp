@@ -139,10 +139,12 @@ DDS_ReturnCode_t ReadTake::collect(Loan &work, DDS_Long limit, bool may_loop, co
                 void *sample = nullptr;
                 if (info.valid_data) {
                     if (reader_.refusals.known(info.sample_identity, take_)) continue;
-                    const std::vector<unsigned char> &bytes = data[i].bytes;
-                    sample = decode(bytes.data(), bytes.size(), &handle);
+                    // Decoded where Fast DDS keeps the payload, before
+                    // its loan goes back below.
+                    const RawSample &raw = data[i];
+                    sample = decode(raw.data, raw.length, &handle);
                     if (!sample) {
-                        reader_.refusals.refuse(info, bytes.size(), !take_);
+                        reader_.refusals.refuse(info, raw.length, !take_);
                         continue;
                     }
                 } else {
