@@ -64,6 +64,7 @@ RTIBool held_deserialize(PRESTypePluginEndpointData endpoint, void **sample, RTI
     return accident_deserialize(endpoint, sample, drop, stream, encapsulation, body, qos);
 }
 
+// The typed endpoints, for the type support of the registration below.
 class Reader : public AccidentDataReader {
 public:
     explicit Reader(DDSDataReader *impl) : AccidentDataReader(impl) {}
@@ -74,23 +75,6 @@ public:
     explicit Writer(DDSDataWriter *impl) : AccidentDataWriter(impl) {}
 };
 
-// Makes the typed endpoints of the registration with the held decode.
-class AccidentEndpoints : public DDSTypeSupport {
-public:
-    DDSDataReader *create_datareaderI(DDSDataReader *r) override { return new Reader(r); }
-    DDS_ReturnCode_t destroy_datareaderI(DDSDataReader *r) override
-    {
-        delete r;
-        return DDS_RETCODE_OK;
-    }
-    DDSDataWriter *create_datawriterI(DDSDataWriter *w) override { return new Writer(w); }
-    DDS_ReturnCode_t destroy_datawriterI(DDSDataWriter *w) override
-    {
-        delete w;
-        return DDS_RETCODE_OK;
-    }
-};
-
 using PayloadLifetime = ParticipantTest<180>;
 
 TEST_F(PayloadLifetime, ATakenPayloadOutlivesTheSamplesThatReplaceItUntilTheLoanEnds)
@@ -98,7 +82,7 @@ TEST_F(PayloadLifetime, ATakenPayloadOutlivesTheSamplesThatReplaceItUntilTheLoan
     PRESTypePlugin *plugin = WreckCodec_new();
     accident_deserialize = plugin->deserializeFnc;
     plugin->deserializeFnc = held_deserialize;
-    plugin->_userBuffer = new AccidentEndpoints;
+    plugin->_userBuffer = new EndpointTypeSupport<Reader, Writer>;
     ASSERT_EQ(participant->register_type("Accident", plugin, nullptr, 1), DDS_RETCODE_OK);
     WreckCodec_delete(plugin);   // the participant works with its copy
 
