@@ -18,7 +18,7 @@ namespace {
 // One Fast DDS read or take into a lent sequence, with at most max samples.
 // again: a later call of the same read or take, which must not deliver a
 // sample that an earlier call delivered. The function objects of the forms
-// hold a reference or two: small enough to be kept without a heap
+// hold a pointer or two: small enough to be kept without a heap
 // allocation.
 using FastRead = std::function<ReturnCode(fdds::LoanableCollection &, fdds::SampleInfoSeq &, int32_t max, bool again)>;
 
