@@ -54,11 +54,8 @@ bool CarrierType::serialize(void *data, eprosima::fastrtps::rtps::SerializedPayl
 bool CarrierType::deserialize(eprosima::fastrtps::rtps::SerializedPayload_t *payload, void *data)
 {
     auto *raw = static_cast<RawSample *>(data);
-    try {
-        raw->bytes.assign(payload->data, payload->data + payload->length);
-    } catch (const std::bad_alloc &) {
-        raw->bytes.clear();   // decoded as an empty payload: refused and counted
-    }
+    raw->data = payload->data;
+    raw->length = payload->length;
     return true;
 }
 

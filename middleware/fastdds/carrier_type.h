@@ -2,14 +2,14 @@
 // that the type's plug-in writes and reads. Writing hands Fast DDS a
 // WriteRequest, whose sample the plug-in encodes straight into Fast DDS's
 // payload (header and body), with the writer's own endpoint data. Reading
-// only copies the received bytes into a RawSample: it never fails, so Fast
-// DDS never drops or misreports a sample; the layer decodes afterwards.
+// only notes where the received bytes lie: it never fails, so Fast DDS never
+// drops or misreports a sample; the layer decodes from there afterwards.
 #ifndef VT_FASTDDS_CARRIER_TYPE_H
 #define VT_FASTDDS_CARRIER_TYPE_H
 
 #include <fastdds/dds/topic/TopicDataType.hpp>
 
-#include <vector>
+#include <cstdint>
 
 #include "type_plugin.h"
 
@@ -22,9 +22,15 @@ struct WriteRequest {
     const void *sample;
 };
 
-// What DataReader::read and take fill: the payload as it came.
+// What DataReader::read and take fill: the payload as it came, in Fast
+// DDS's own buffer. Fast DDS's loan of a read holds a reference to the
+// payload of each sample it lends, taken ones too, until its return_loan:
+// the bytes are valid until then, and no longer. (The type does not say it
+// is bounded, so Fast DDS never shares a writer's memory with a reader,
+// where the writer could overwrite a lent payload.)
 struct RawSample {
-    std::vector<unsigned char> bytes;
+    const unsigned char *data = nullptr;
+    uint32_t length = 0;
 };
 
 class CarrierType : public eprosima::fastdds::dds::TopicDataType {

@@ -9,9 +9,9 @@
 // is deleted, which first closes the endpoint's listener gate and waits for
 // a listener call in progress on another thread. No
 // read, take, write, return_loan or status query takes it, so a listener
-// may read from its reader. A reader's loan book and refusal counts have
-// locks of their own, never held across a call into Fast DDS or the
-// plug-in.
+// may read from its reader. A reader's loan book, refusal ledger and
+// condition list have locks of their own, never held across a call into
+// Fast DDS or the plug-in.
 #ifndef VT_FASTDDS_IMPL_H
 #define VT_FASTDDS_IMPL_H
 
@@ -28,10 +28,10 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +47,8 @@
 #include "entity_lock.h"
 #include "listener_adapters.h"
 #include "matched_endpoints.h"
+#include "loan_book.h"
+#include "refusal_ledger.h"
 #include "type_plugin.h"
 
 namespace fdds = eprosima::fastdds::dds;
@@ -99,28 +101,6 @@ struct TypeRegistration {
     int topic_count = 0;
 };
 
-// The samples, pool handles and infos of one read or take. Lent to the
-// caller until return_loan; reused afterwards.
-struct Loan {
-    std::vector<void *> samples;
-    std::vector<void *> handles;
-    std::vector<DDS_SampleInfo> infos;
-    void clear()
-    {
-        samples.clear();
-        handles.clear();
-        infos.clear();
-    }
-};
-
-// One Fast DDS read or take into a lent sequence, with at most max samples.
-// again: a later call of the same read or take, which must not deliver a
-// sample that an earlier call delivered.
-using FastRead = std::function<vt_fastdds::ReturnCode(fdds::LoanableCollection &, fdds::SampleInfoSeq &, int32_t max,
-                                                      bool again)>;
-
-// What a read or take asks Fast DDS for, besides the sequences (reading.cpp).
-struct ReadArgs;
 
 } // namespace vt_fastdds
 
@@ -176,39 +156,22 @@ public:
     vt_fastdds::CallGate calls;   // of the listener; closed while it is deleted
 };
 
+// A data reader: its Fast DDS reader, the typed object handed out, and the
+// parts of its read path (reading.h), each with a lock of its own: the loan
+// book, the refusal ledger and the list of read conditions.
 class DDSDataReader_impl : public vt_fastdds::FastEntity<fdds::DataReader> {
 public:
-    DDSDataReader_impl(DDSSubscriber_impl *owner, DDSTopic_impl *read)
-        : FastEntity(nullptr), untyped(this), subscriber(owner), topic(read), adapter(this)
+    DDSDataReader_impl(DDSSubscriber_impl *owner, DDSTopic_impl *reader_topic)
+        : FastEntity(nullptr), untyped(this), subscriber(owner), topic(reader_topic), adapter(this)
     {
     }
-    ~DDSDataReader_impl() override;
     DDSEntity *entity() override { return handed_out; }
 
-    // Checks the caller's sequences, collects and decodes, then lends or
-    // copies (see dds_subscription.h). may_loop: asking Fast DDS again (for
-    // more than one read hands out, or after refused samples) cannot deliver
-    // a sample twice.
-    DDS_ReturnCode_t read_or_take(DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount,
-                                  DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen, DDS_Long dataSeqMaxLen,
-                                  DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer, DDS_Long dataSize,
-                                  DDS_Long max_samples, bool take, bool may_loop, const vt_fastdds::FastRead &read);
-    // read_or_take with the Fast DDS call of `args`; the next-instance form
-    // makes one call only (a second could move on to another instance).
-    DDS_ReturnCode_t read_or_take_args(DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount,
-                                       DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen, DDS_Long dataSeqMaxLen,
-                                       DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer,
-                                       DDS_Long dataSize, DDS_Long max_samples, vt_fastdds::ReadArgs args);
-    DDS_ReturnCode_t read_or_take_next_instance(DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount,
-                                                DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen,
-                                                DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership,
-                                                void *dataSeqContiguousBuffer, DDS_Long dataSize,
-                                                DDS_Long max_samples, const fdds::InstanceHandle_t &previous,
-                                                vt_fastdds::ReadArgs args);
-    DDS_ReturnCode_t read_or_take_next_sample(void *received_data, DDS_SampleInfo &sample_info, bool take);
-    DDS_ReturnCode_t return_loan(void **dataArray, DDS_Long dataCount, DDS_SampleInfoSeq &info_seq);
-    bool has_loans();
-    void rejected_status(DDS_SampleRejectedStatus &status, bool consume);
+    bool has_loans() { return loans.has_loans(); }
+    void rejected_status(DDS_SampleRejectedStatus &status, bool consume)
+    {
+        refusals.rejected_status(*fast, status, consume);
+    }
 
     // Read conditions. The list changes under the participant's lock and
     // its own; reads look conditions up under its own only.
@@ -220,16 +183,13 @@ public:
     // This reader's Fast DDS condition behind `condition`; NULL (logged) for
     // NULL or a condition of another reader.
     fdds::ReadCondition *condition_of(DDSReadCondition *condition, const char *context);
-    // Finds the condition that args' masks come from and takes its masks;
-    // false (logged) when it is not this reader's.
-    bool resolve(vt_fastdds::ReadArgs &args);
 
     // Samples one Fast DDS read hands out at most, for a reader whose
     // history has no bound. Fast DDS reserves 16 bytes of address space per
     // sample of this bound for each of its loan slots (two from the start),
     // touched only as far as reads fill them: 32 MiB, of which a read of n
     // samples touches about 16 n bytes.
-    static constexpr int32_t READ_BATCH_UNLIMITED = 1 << 20;
+    static constexpr int32_t UNBOUNDED_HISTORY_READ_BATCH = 1 << 20;
     int32_t per_read = 32;
 
     DDSDataReader untyped;
@@ -242,32 +202,10 @@ public:
     std::atomic<DDS_StatusMask> listener_mask{0};
     vt_fastdds::MatchedEndpoints matched;  // the matched writers
     vt_fastdds::CallGate calls;   // of the listener; closed while it is deleted
+    vt_fastdds::LoanBook loans;
+    vt_fastdds::RefusalLedger refusals;
 
 private:
-    // Fills `work` with up to `limit` decoded samples (-1: all there are).
-    DDS_ReturnCode_t collect(vt_fastdds::Loan &work, DDS_Long limit, bool take, bool may_loop,
-                             const vt_fastdds::FastRead &read);
-    // Decodes one received payload into a pool sample; NULL when refused.
-    void *decode(const std::vector<unsigned char> &bytes, void **handle);
-    void refuse(const fdds::SampleInfo &info, std::size_t length);
-    void remember_refused(const eprosima::fastrtps::rtps::SampleIdentity &identity);
-    void give_back(vt_fastdds::Loan &work);
-    vt_fastdds::Loan *acquire_loan();
-    void recycle_loan(vt_fastdds::Loan *loan);
-
-    std::mutex loans_lock_;
-    // Loans lent out now: few at a time, and a vector keeps its room, so
-    // lending one allocates nothing once the reader has run a while.
-    std::vector<vt_fastdds::Loan *> outstanding_;
-    std::vector<vt_fastdds::Loan *> free_loans_;
-
-    std::mutex status_lock_;
-    DDS_Long refused_total_ = 0;
-    DDS_Long refused_change_ = 0;
-    // Refused samples still in Fast DDS's cache, so that a read that meets
-    // them again neither delivers nor counts them twice.
-    std::set<eprosima::fastrtps::rtps::SampleIdentity> refused_in_cache_;
-
     std::mutex conditions_lock_;
     std::vector<std::unique_ptr<DDSReadCondition_impl>> conditions_;
 };

@@ -1,12 +1,14 @@
 // Subscribers and data readers: creation around the type's plug-in and
-// type support, and the reader's statuses and settings. The read path is in
-// reading.cpp, read conditions in read_condition.cpp.
+// type support, the reader's statuses and settings, and the entry points
+// of its reads. The read path behind those entries is in reading.cpp, read
+// conditions in read_condition.cpp.
 #include <algorithm>
 
 #include "convert.h"
 #include "dds_log.h"
 #include "endpoint_life.h"
 #include "impl.h"
+#include "reading.h"
 
 using vt_fastdds::to_dds;
 
@@ -50,10 +52,11 @@ struct ReaderSide {
     // reserves room for that many pointers for each read under way. A
     // keyless reader holds at most its history depth (KEEP_LAST) or
     // max_samples: one read then gets all; without a limit one read gets
-    // READ_BATCH_UNLIMITED, and reading on gets the samples not read before.
+    // UNBOUNDED_HISTORY_READ_BATCH, and reading on gets the samples not
+    // read before.
     static void prepare(Impl &reader, fdds::DataReaderQos &fast_qos)
     {
-        reader.per_read = DDSDataReader_impl::READ_BATCH_UNLIMITED;
+        reader.per_read = DDSDataReader_impl::UNBOUNDED_HISTORY_READ_BATCH;
         if (fast_qos.history().kind == fdds::KEEP_LAST_HISTORY_QOS)
             reader.per_read = std::max<int32_t>(fast_qos.history().depth, 1);
         else if (fast_qos.resource_limits().max_samples > 0)
@@ -226,3 +229,118 @@ DDS_Boolean DDSDataReader::compare_typeI(const char *type_name)
 {
     return vt_fastdds::compare_endpoint_type(*_impl, type_name);
 }
+
+// Each read form hands the read path what it asks Fast DDS for.
+
+namespace {
+
+vt_fastdds::ReadArgs read_args(DDSDataReader_impl *reader, DDS_SampleStateMask sample_states,
+                               DDS_ViewStateMask view_states, DDS_InstanceStateMask instance_states,
+                               DDS_Boolean take, const fdds::InstanceHandle_t *instance = nullptr)
+{
+    return {reader->fast, sample_states, view_states, instance_states, take != 0, instance, false, nullptr, nullptr};
+}
+
+vt_fastdds::ReadArgs condition_args(DDSDataReader_impl *reader, DDSReadCondition *condition, DDS_Boolean take,
+                                    const fdds::InstanceHandle_t *instance = nullptr)
+{
+    return {reader->fast, 0, 0, 0, take != 0, instance, true, condition, nullptr};
+}
+
+} // namespace
+
+DDS_ReturnCode_t DDSDataReader::read_or_take_untypedI(
+    DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen,
+    DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer, DDS_Long dataSize,
+    DDS_Long max_samples, DDS_SampleStateMask sample_states, DDS_ViewStateMask view_states,
+    DDS_InstanceStateMask instance_states, DDS_Boolean take)
+{
+    return vt_fastdds::read_or_take(*_impl,
+                                    {isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
+                                     dataSeqHasOwnership, dataSeqContiguousBuffer, dataSize, max_samples},
+                                    read_args(_impl, sample_states, view_states, instance_states, take));
+}
+
+DDS_ReturnCode_t DDSDataReader::read_or_take_w_condition_untypedI(
+    DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen,
+    DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer, DDS_Long dataSize,
+    DDS_Long max_samples, DDSReadCondition *condition, DDS_Boolean take)
+{
+    return vt_fastdds::read_or_take(*_impl,
+                                    {isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
+                                     dataSeqHasOwnership, dataSeqContiguousBuffer, dataSize, max_samples},
+                                    condition_args(_impl, condition, take));
+}
+
+DDS_ReturnCode_t DDSDataReader::read_or_take_next_sample_untypedI(void *received_data, DDS_SampleInfo &sample_info,
+                                                                  DDS_Boolean take)
+{
+    return vt_fastdds::read_or_take_next_sample(*_impl, received_data, sample_info, take != 0);
+}
+
+DDS_ReturnCode_t DDSDataReader::read_or_take_instance_untypedI(
+    DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen,
+    DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer, DDS_Long dataSize,
+    DDS_Long max_samples, const DDS_InstanceHandle_t &a_handle, DDS_SampleStateMask sample_states,
+    DDS_ViewStateMask view_states, DDS_InstanceStateMask instance_states, DDS_Boolean take)
+{
+    const fdds::InstanceHandle_t handle = vt_fastdds::to_fast(a_handle);
+    return vt_fastdds::read_or_take(*_impl,
+                                    {isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
+                                     dataSeqHasOwnership, dataSeqContiguousBuffer, dataSize, max_samples},
+                                    read_args(_impl, sample_states, view_states, instance_states, take, &handle));
+}
+
+// Fast DDS has no instance form with a condition: the instance form with
+// the condition's masks.
+DDS_ReturnCode_t DDSDataReader::read_or_take_instance_w_condition_untypedI(
+    DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen,
+    DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer, DDS_Long dataSize,
+    DDS_Long max_samples, const DDS_InstanceHandle_t &previous_handle, DDSReadCondition *condition,
+    DDS_Boolean take)
+{
+    const fdds::InstanceHandle_t handle = vt_fastdds::to_fast(previous_handle);
+    return vt_fastdds::read_or_take(*_impl,
+                                    {isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
+                                     dataSeqHasOwnership, dataSeqContiguousBuffer, dataSize, max_samples},
+                                    condition_args(_impl, condition, take, &handle));
+}
+
+DDS_ReturnCode_t DDSDataReader::read_or_take_next_instance_untypedI(
+    DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen,
+    DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer, DDS_Long dataSize,
+    DDS_Long max_samples, const DDS_InstanceHandle_t &previous_handle, DDS_SampleStateMask sample_states,
+    DDS_ViewStateMask view_states, DDS_InstanceStateMask instance_states, DDS_Boolean take)
+{
+    return vt_fastdds::read_or_take_next_instance(
+        *_impl,
+        {isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen, dataSeqHasOwnership,
+         dataSeqContiguousBuffer, dataSize, max_samples},
+        vt_fastdds::to_fast(previous_handle), read_args(_impl, sample_states, view_states, instance_states, take));
+}
+
+DDS_ReturnCode_t DDSDataReader::read_or_take_next_instance_w_condition_untypedI(
+    DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen,
+    DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer, DDS_Long dataSize,
+    DDS_Long max_samples, const DDS_InstanceHandle_t &previous_handle, DDSReadCondition *condition,
+    DDS_Boolean take)
+{
+    return vt_fastdds::read_or_take_next_instance(
+        *_impl,
+        {isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen, dataSeqHasOwnership,
+         dataSeqContiguousBuffer, dataSize, max_samples},
+        vt_fastdds::to_fast(previous_handle), condition_args(_impl, condition, take));
+}
+
+DDS_ReturnCode_t DDSDataReader::return_loan_untypedI(void **dataArray, DDS_Long dataCount,
+                                                     DDS_SampleInfoSeq &info_seq)
+{
+    return vt_fastdds::return_loan(*_impl, dataArray, dataCount, info_seq);
+}
+
+DDS_ReturnCode_t DDSDataReader::get_key_value_untypedI(void *, const DDS_InstanceHandle_t &)
+{
+    return DDS_RETCODE_PRECONDITION_NOT_MET;
+}
+
+DDS_InstanceHandle_t DDSDataReader::lookup_instance_untypedI(const void *) { return DDS_HANDLE_NIL; }

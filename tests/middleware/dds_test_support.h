@@ -132,6 +132,25 @@ public:
     DDSTopic *topic = nullptr;
 };
 
+// A type support whose hooks make the typed endpoints Reader and Writer,
+// for tests that register a table of their own.
+template <class Reader, class Writer>
+class EndpointTypeSupport : public DDSTypeSupport {
+public:
+    DDSDataReader *create_datareaderI(DDSDataReader *r) override { return new Reader(r); }
+    DDS_ReturnCode_t destroy_datareaderI(DDSDataReader *r) override
+    {
+        delete r;
+        return DDS_RETCODE_OK;
+    }
+    DDSDataWriter *create_datawriterI(DDSDataWriter *w) override { return new Writer(w); }
+    DDS_ReturnCode_t destroy_datawriterI(DDSDataWriter *w) override
+    {
+        delete w;
+        return DDS_RETCODE_OK;
+    }
+};
+
 // True once the writer is matched with at least n readers.
 bool wait_matched(DDSDataWriter *writer, int n, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 bool wait_matched(DDSDataReader *reader, int n, std::chrono::milliseconds timeout = std::chrono::seconds(10));

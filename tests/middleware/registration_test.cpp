@@ -30,21 +30,9 @@ public:
     ~CountingWriter() override { ++counts.typed_deleted; }
 };
 
-class CountingTypeSupport : public DDSTypeSupport {
+class CountingTypeSupport : public EndpointTypeSupport<CountingReader, CountingWriter> {
 public:
     ~CountingTypeSupport() override { ++counts.type_supports_deleted; }
-    DDSDataReader *create_datareaderI(DDSDataReader *r) override { return new CountingReader(r); }
-    DDS_ReturnCode_t destroy_datareaderI(DDSDataReader *r) override
-    {
-        delete r;
-        return DDS_RETCODE_OK;
-    }
-    DDSDataWriter *create_datawriterI(DDSDataWriter *w) override { return new CountingWriter(w); }
-    DDS_ReturnCode_t destroy_datawriterI(DDSDataWriter *w) override
-    {
-        delete w;
-        return DDS_RETCODE_OK;
-    }
 };
 
 PRESTypePluginParticipantData counting_participant_attached(void *registration_data,
