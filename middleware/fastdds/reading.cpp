@@ -80,8 +80,9 @@ public:
     void finish(Loan *work);
 
 private:
-    // One payload decoded into a pool sample; NULL when refused.
-    void *decode(const unsigned char *bytes, std::size_t length, void **handle);
+    // One payload decoded into a pool sample; NULL when refused, with the
+    // reason in `why`.
+    void *decode(const unsigned char *bytes, std::size_t length, void **handle, const char **why);
 
     DDSDataReader_impl &reader_;
     const PRESTypePlugin &plugin_;
@@ -95,10 +96,13 @@ void ReadTake::finish(Loan *work)
     reader_.loans.recycle(work);
 }
 
-void *ReadTake::decode(const unsigned char *bytes, std::size_t length, void **handle)
+void *ReadTake::decode(const unsigned char *bytes, std::size_t length, void **handle, const char **why)
 {
     void *sample = plugin_.getSampleFnc(reader_.endpoint_data, handle);
-    if (!sample) return nullptr;
+    if (!sample) {
+        *why = "no sample left in the reader's pool";
+        return nullptr;
+    }
     RTICdrStream stream;
     RTICdrStream_init(&stream);
     RTICdrStream_set(&stream, length ? (char *)bytes : nullptr, (unsigned int)length);
@@ -111,6 +115,8 @@ void *ReadTake::decode(const unsigned char *bytes, std::size_t length, void **ha
         decoded = FALSE;
     }
     if (!decoded || drop) {
+        const char *named = RTICdrStream_getRefusal(&stream);
+        *why = named ? named : decoded ? "the plug-in dropped the sample" : "the plug-in named no reason";
         plugin_.returnSampleFnc(reader_.endpoint_data, sample, *handle);
         return nullptr;
     }
@@ -142,9 +148,10 @@ DDS_ReturnCode_t ReadTake::collect(Loan &work, DDS_Long limit, bool may_loop, co
                     // Decoded where Fast DDS keeps the payload, before
                     // its loan goes back below.
                     const RawSample &raw = data[i];
-                    sample = decode(raw.data, raw.length, &handle);
+                    const char *why = nullptr;
+                    sample = decode(raw.data, raw.length, &handle, &why);
                     if (!sample) {
-                        reader_.refusals.refuse(info, raw.length, !take_);
+                        reader_.refusals.refuse(info, raw.length, !take_, why);
                         continue;
                     }
                 } else {

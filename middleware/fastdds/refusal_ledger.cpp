@@ -15,20 +15,22 @@ namespace {
 const std::size_t REMEMBERED_REFUSALS = 4096;
 
 // The one log line of a refused payload.
-void log_refusal(const eprosima::fastdds::dds::SampleInfo &info, std::size_t length)
+void log_refusal(const eprosima::fastdds::dds::SampleInfo &info, std::size_t length, const char *why)
 {
-    char text[128];
-    std::snprintf(text, sizeof text, "the type plug-in refused a payload of %zu bytes (writer sequence number %llu)",
-                  length, (unsigned long long)info.sample_identity.sequence_number().to64long());
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "the type plug-in refused a payload of %zu bytes (writer sequence number %llu): %s", length,
+                  (unsigned long long)info.sample_identity.sequence_number().to64long(), why);
     DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_SUBSCRIPTION, "DDSDataReader::read_or_take",
                 &DDS_LOG_SAMPLE_REJECTED_s, text);
 }
 
 } // namespace
 
-void RefusalLedger::refuse(const eprosima::fastdds::dds::SampleInfo &info, std::size_t length, bool remember)
+void RefusalLedger::refuse(const eprosima::fastdds::dds::SampleInfo &info, std::size_t length, bool remember,
+                           const char *why)
 {
-    log_refusal(info, length);
+    log_refusal(info, length, why);
     std::lock_guard<std::mutex> hold(lock_);
     ++total_;
     ++change_;

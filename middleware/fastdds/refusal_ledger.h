@@ -28,9 +28,10 @@ class RefusalLedger {
 public:
     using Identity = eprosima::fastrtps::rtps::SampleIdentity;
 
-    // Logs and counts one refused payload of `length` bytes; `remember`:
-    // the sample stays in Fast DDS's cache (a read met it).
-    void refuse(const eprosima::fastdds::dds::SampleInfo &info, std::size_t length, bool remember);
+    // Logs, with the reason `why`, and counts one refused payload of
+    // `length` bytes; `remember`: the sample stays in Fast DDS's cache (a
+    // read met it).
+    void refuse(const eprosima::fastdds::dds::SampleInfo &info, std::size_t length, bool remember, const char *why);
     // Whether the sample was refused before; a take forgets it, since it
     // leaves the cache.
     bool known(const Identity &identity, bool take);

@@ -86,6 +86,10 @@ TEST_F(HostileBytes, OnlyTheGoodSamplesArriveAndTheRefusedOnesAreCounted)
     EXPECT_EQ(status.total_count_change, (DDS_Long)hostile.size());
     EXPECT_EQ(status.last_reason, DDS_REJECTED_BY_DECODE_FAILURE);
     EXPECT_TRUE(log.contains_text("ERROR: sample rejected: the type plug-in refused a payload of 10240 bytes"));
+    // Each refusal says why.
+    EXPECT_TRUE(log.contains_text("): encapsulation identifier is not one of 0 to 3"));
+    EXPECT_TRUE(log.contains_text("): buffer shorter than the encapsulation header"));
+    EXPECT_TRUE(log.contains_text("): string longer than its bound"));
     ASSERT_EQ(reader->get_sample_rejected_status(status), DDS_RETCODE_OK);
     EXPECT_EQ(status.total_count_change, 0);
 }

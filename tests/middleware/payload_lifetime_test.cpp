@@ -15,6 +15,8 @@
 namespace vt_test {
 namespace {
 
+using namespace std::chrono_literals;
+
 // The first decode after arm() waits until release(), so that the test can
 // deliver samples while a taken payload is being decoded.
 class DecodeHold {
@@ -86,7 +88,7 @@ TEST_F(PayloadLifetime, ATakenPayloadOutlivesTheSamplesThatReplaceItUntilTheLoan
     ASSERT_EQ(participant->register_type("Accident", plugin, nullptr, 1), DDS_RETCODE_OK);
     WreckCodec_delete(plugin);   // the participant works with its copy
 
-    DDSTopic *topic = participant->create_topic(TOPIC, "Accident", DDS_TOPIC_QOS_DEFAULT, nullptr, 0);
+    DDSTopic *topic = participant->create_topic(kTopic, "Accident", DDS_TOPIC_QOS_DEFAULT, nullptr, 0);
     DDSSubscriber *subscriber = participant->create_subscriber(DDS_SUBSCRIBER_QOS_DEFAULT, nullptr, 0);
     DDSPublisher *publisher = participant->create_publisher(DDS_PUBLISHER_QOS_DEFAULT, nullptr, 0);
     ASSERT_TRUE(topic && subscriber && publisher);
