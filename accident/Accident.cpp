@@ -16,40 +16,40 @@ const char *AccidentTYPENAME = "Accident";
 
 namespace {
 
-constexpr typekit::RecordDesc kDesc = typekit::describe<AccidentTraits>("Accident");
+constexpr vt::typekit::RecordDesc kDesc = vt::typekit::describe<AccidentTraits>("Accident");
 
-typekit::StaticTypeCode<typekit::member_count<AccidentTraits>> g_typecode;
+vt::typekit::StaticTypeCode<vt::typekit::member_count<AccidentTraits>> g_typecode;
 
 } // namespace
 
-const typekit::RecordDesc &AccidentTraits::desc() { return kDesc; }
+const vt::typekit::RecordDesc &AccidentTraits::desc() { return kDesc; }
 
 DDS_TypeCode *Accident_get_typecode(void) { return g_typecode.get(kDesc); }
 
-RTIBool Accident_initialize(Accident *sample) { return typekit::record_initialize(kDesc, sample); }
+RTIBool Accident_initialize(Accident *sample) { return vt::typekit::record_initialize(kDesc, sample); }
 
 RTIBool Accident_initialize_ex(Accident *sample, RTIBool allocatePointers, RTIBool allocateMemory)
 {
-    return typekit::record_initialize_ex(kDesc, sample, allocatePointers, allocateMemory);
+    return vt::typekit::record_initialize_ex(kDesc, sample, allocatePointers, allocateMemory);
 }
 
 RTIBool Accident_initialize_w_params(Accident *sample, const DDS_TypeAllocationParams_t *allocParams)
 {
-    return typekit::record_initialize_w_params(kDesc, sample, allocParams);
+    return vt::typekit::record_initialize_w_params(kDesc, sample, allocParams);
 }
 
-void Accident_finalize(Accident *sample) { typekit::record_finalize(kDesc, sample); }
+void Accident_finalize(Accident *sample) { vt::typekit::record_finalize(kDesc, sample); }
 
 void Accident_finalize_ex(Accident *sample, RTIBool deletePointers)
 {
-    typekit::record_finalize_ex(kDesc, sample, deletePointers);
+    vt::typekit::record_finalize_ex(kDesc, sample, deletePointers);
 }
 
 void Accident_finalize_w_params(Accident *sample, const DDS_TypeDeallocationParams_t *deallocParams)
 {
-    typekit::record_finalize_w_params(kDesc, sample, deallocParams);
+    vt::typekit::record_finalize_w_params(kDesc, sample, deallocParams);
 }
 
 void Accident_finalize_optional_members(void *, RTIBool) {}
 
-RTIBool Accident_copy(Accident *dst, const Accident *src) { return typekit::record_copy(kDesc, dst, src); }
+RTIBool Accident_copy(Accident *dst, const Accident *src) { return vt::typekit::record_copy(kDesc, dst, src); }

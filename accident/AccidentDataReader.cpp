@@ -1,4 +1,4 @@
 // The typed reader of Accident, instantiated once here.
 #include "AccidentDataReader.h"
 
-template class typekit::TypedDataReader<AccidentDataReader, AccidentBindTraits>;
+template class vt::typekit::TypedDataReader<AccidentDataReader, AccidentBindTraits>;

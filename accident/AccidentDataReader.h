@@ -7,14 +7,14 @@
 #include "AccidentBindTraits.h"
 #include "typekit/typed_reader.h"
 
-class AccidentDataReader : public typekit::TypedDataReader<AccidentDataReader, AccidentBindTraits> {
-    friend class typekit::TypedDataReader<AccidentDataReader, AccidentBindTraits>;
+class AccidentDataReader : public vt::typekit::TypedDataReader<AccidentDataReader, AccidentBindTraits> {
+    friend class vt::typekit::TypedDataReader<AccidentDataReader, AccidentBindTraits>;
 
 protected:
     explicit AccidentDataReader(DDSDataReader *impl) : TypedDataReader(impl) {}
     ~AccidentDataReader() override {}
 };
 
-extern template class typekit::TypedDataReader<AccidentDataReader, AccidentBindTraits>;
+extern template class vt::typekit::TypedDataReader<AccidentDataReader, AccidentBindTraits>;
 
 #endif

@@ -1,4 +1,4 @@
 // The typed writer of Accident, instantiated once here.
 #include "AccidentDataWriter.h"
 
-template class typekit::TypedDataWriter<AccidentDataWriter, AccidentBindTraits>;
+template class vt::typekit::TypedDataWriter<AccidentDataWriter, AccidentBindTraits>;

@@ -7,14 +7,14 @@
 #include "AccidentBindTraits.h"
 #include "typekit/typed_writer.h"
 
-class AccidentDataWriter : public typekit::TypedDataWriter<AccidentDataWriter, AccidentBindTraits> {
-    friend class typekit::TypedDataWriter<AccidentDataWriter, AccidentBindTraits>;
+class AccidentDataWriter : public vt::typekit::TypedDataWriter<AccidentDataWriter, AccidentBindTraits> {
+    friend class vt::typekit::TypedDataWriter<AccidentDataWriter, AccidentBindTraits>;
 
 protected:
     explicit AccidentDataWriter(DDSDataWriter *impl) : TypedDataWriter(impl) {}
     ~AccidentDataWriter() override {}
 };
 
-extern template class typekit::TypedDataWriter<AccidentDataWriter, AccidentBindTraits>;
+extern template class vt::typekit::TypedDataWriter<AccidentDataWriter, AccidentBindTraits>;
 
 #endif

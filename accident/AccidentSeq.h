@@ -11,7 +11,7 @@
 
 template <>
 struct SequenceElementTraits<Accident>
-    : typekit::RecordElements<Accident, Accident_initialize_w_params, Accident_finalize_w_params, Accident_copy> {
+    : vt::typekit::RecordElements<Accident, Accident_initialize_w_params, Accident_finalize_w_params, Accident_copy> {
     static constexpr const char *name = "AccidentSeq";
 };
 

@@ -1,5 +1,5 @@
 // The type support of Accident, instantiated once here.
 #include "AccidentTypeSupport.h"
 
-template class typekit::TypedTypeSupport<AccidentTypeSupport, AccidentBindTraits, AccidentDataWriter,
+template class vt::typekit::TypedTypeSupport<AccidentTypeSupport, AccidentBindTraits, AccidentDataWriter,
                                          AccidentDataReader>;

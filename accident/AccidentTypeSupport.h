@@ -11,9 +11,9 @@
 #include "typekit/typed_type_support.h"
 
 class AccidentTypeSupport
-    : public typekit::TypedTypeSupport<AccidentTypeSupport, AccidentBindTraits, AccidentDataWriter,
+    : public vt::typekit::TypedTypeSupport<AccidentTypeSupport, AccidentBindTraits, AccidentDataWriter,
                                        AccidentDataReader> {
-    friend class typekit::TypedTypeSupport<AccidentTypeSupport, AccidentBindTraits, AccidentDataWriter,
+    friend class vt::typekit::TypedTypeSupport<AccidentTypeSupport, AccidentBindTraits, AccidentDataWriter,
                                            AccidentDataReader>;
     AccidentTypeSupport() {}
 
@@ -21,7 +21,7 @@ public:
     ~AccidentTypeSupport() override {}
 };
 
-extern template class typekit::TypedTypeSupport<AccidentTypeSupport, AccidentBindTraits, AccidentDataWriter,
+extern template class vt::typekit::TypedTypeSupport<AccidentTypeSupport, AccidentBindTraits, AccidentDataWriter,
                                                 AccidentDataReader>;
 
 #endif

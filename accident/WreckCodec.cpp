@@ -4,7 +4,7 @@
 #include "accident_traits.h"
 #include "typekit/plugin.h"
 
-using AccidentPlugin = typekit::Plugin<AccidentTraits>;
+using AccidentPlugin = vt::typekit::Plugin<AccidentTraits>;
 
 Accident *WreckCodecSupport_create_data_w_params(const DDS_TypeAllocationParams_t *alloc_params)
 {
@@ -33,7 +33,8 @@ void WreckCodecSupport_print_data(const Accident *sample, const char *desc, unsi
 PRESTypePluginParticipantData WreckCodec_on_participant_attached(void *registration_data,
                                                                  const PRESTypePluginParticipantInfo *participant_info,
                                                                  RTIBool top_level_registration,
-                                                                 void *container_plugin_context, DDS_TypeCode *type_code)
+                                                                 void *container_plugin_context,
+                                                                 DDS_TypeCode *type_code)
 {
     return AccidentPlugin::on_participant_attached(registration_data, participant_info, top_level_registration,
                                                    container_plugin_context, type_code);

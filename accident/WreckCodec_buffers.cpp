@@ -5,7 +5,7 @@
 #include "accident_traits.h"
 #include "typekit/whole_sample.h"
 
-using AccidentWholeSample = typekit::WholeSample<AccidentTraits>;
+using AccidentWholeSample = vt::typekit::WholeSample<AccidentTraits>;
 
 RTIBool WreckCodec_serialize_to_cdr_buffer(char *buffer, unsigned int *length, const Accident *sample)
 {

@@ -13,13 +13,13 @@ struct AccidentTraits {
     using Record = Accident;
     /* The members in declaration order: the description's table, and the
      * list the encoder and decoder are unrolled over at compile time. */
-    static constexpr typekit::MemberDesc members[] = {
-        {typekit::MemberKind::String, offsetof(Accident, timestamp), "timestamp"},
-        {typekit::MemberKind::String, offsetof(Accident, route), "route"},
-        {typekit::MemberKind::String, offsetof(Accident, vehicle), "vehicle"},
-        {typekit::MemberKind::Long, offsetof(Accident, stopNumber), "stopNumber"},
+    static constexpr vt::typekit::MemberDesc members[] = {
+        {vt::typekit::MemberKind::String, offsetof(Accident, timestamp), "timestamp"},
+        {vt::typekit::MemberKind::String, offsetof(Accident, route), "route"},
+        {vt::typekit::MemberKind::String, offsetof(Accident, vehicle), "vehicle"},
+        {vt::typekit::MemberKind::Long, offsetof(Accident, stopNumber), "stopNumber"},
     };
-    static const typekit::RecordDesc &desc();
+    static const vt::typekit::RecordDesc &desc();
     static DDS_TypeCode *typecode() { return Accident_get_typecode(); }
     static const char *type_name() { return AccidentTYPENAME; }
     static constexpr auto finalize_optional_members = &Accident_finalize_optional_members;

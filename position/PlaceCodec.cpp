@@ -4,7 +4,7 @@
 #include "position_traits.h"
 #include "typekit/plugin.h"
 
-using PositionPlugin = typekit::Plugin<PositionTraits>;
+using PositionPlugin = vt::typekit::Plugin<PositionTraits>;
 
 Position *PlaceCodecSupport_create_data_w_params(const DDS_TypeAllocationParams_t *alloc_params)
 {
@@ -33,7 +33,8 @@ void PlaceCodecSupport_print_data(const Position *sample, const char *desc, unsi
 PRESTypePluginParticipantData PlaceCodec_on_participant_attached(void *registration_data,
                                                                  const PRESTypePluginParticipantInfo *participant_info,
                                                                  RTIBool top_level_registration,
-                                                                 void *container_plugin_context, DDS_TypeCode *type_code)
+                                                                 void *container_plugin_context,
+                                                                 DDS_TypeCode *type_code)
 {
     return PositionPlugin::on_participant_attached(registration_data, participant_info, top_level_registration,
                                                    container_plugin_context, type_code);

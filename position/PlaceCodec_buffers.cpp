@@ -5,7 +5,7 @@
 #include "position_traits.h"
 #include "typekit/whole_sample.h"
 
-using PositionWholeSample = typekit::WholeSample<PositionTraits>;
+using PositionWholeSample = vt::typekit::WholeSample<PositionTraits>;
 
 RTIBool PlaceCodec_serialize_to_cdr_buffer(char *buffer, unsigned int *length, const Position *sample)
 {

@@ -16,40 +16,40 @@ const char *PositionTYPENAME = "Position";
 
 namespace {
 
-constexpr typekit::RecordDesc kDesc = typekit::describe<PositionTraits>("Position");
+constexpr vt::typekit::RecordDesc kDesc = vt::typekit::describe<PositionTraits>("Position");
 
-typekit::StaticTypeCode<typekit::member_count<PositionTraits>> g_typecode;
+vt::typekit::StaticTypeCode<vt::typekit::member_count<PositionTraits>> g_typecode;
 
 } // namespace
 
-const typekit::RecordDesc &PositionTraits::desc() { return kDesc; }
+const vt::typekit::RecordDesc &PositionTraits::desc() { return kDesc; }
 
 DDS_TypeCode *Position_get_typecode(void) { return g_typecode.get(kDesc); }
 
-RTIBool Position_initialize(Position *sample) { return typekit::record_initialize(kDesc, sample); }
+RTIBool Position_initialize(Position *sample) { return vt::typekit::record_initialize(kDesc, sample); }
 
 RTIBool Position_initialize_ex(Position *sample, RTIBool allocatePointers, RTIBool allocateMemory)
 {
-    return typekit::record_initialize_ex(kDesc, sample, allocatePointers, allocateMemory);
+    return vt::typekit::record_initialize_ex(kDesc, sample, allocatePointers, allocateMemory);
 }
 
 RTIBool Position_initialize_w_params(Position *sample, const DDS_TypeAllocationParams_t *allocParams)
 {
-    return typekit::record_initialize_w_params(kDesc, sample, allocParams);
+    return vt::typekit::record_initialize_w_params(kDesc, sample, allocParams);
 }
 
-void Position_finalize(Position *sample) { typekit::record_finalize(kDesc, sample); }
+void Position_finalize(Position *sample) { vt::typekit::record_finalize(kDesc, sample); }
 
 void Position_finalize_ex(Position *sample, RTIBool deletePointers)
 {
-    typekit::record_finalize_ex(kDesc, sample, deletePointers);
+    vt::typekit::record_finalize_ex(kDesc, sample, deletePointers);
 }
 
 void Position_finalize_w_params(Position *sample, const DDS_TypeDeallocationParams_t *deallocParams)
 {
-    typekit::record_finalize_w_params(kDesc, sample, deallocParams);
+    vt::typekit::record_finalize_w_params(kDesc, sample, deallocParams);
 }
 
 void Position_finalize_optional_members(void *, RTIBool) {}
 
-RTIBool Position_copy(Position *dst, const Position *src) { return typekit::record_copy(kDesc, dst, src); }
+RTIBool Position_copy(Position *dst, const Position *src) { return vt::typekit::record_copy(kDesc, dst, src); }

@@ -1,4 +1,4 @@
 // The typed reader of Position, instantiated once here.
 #include "PositionDataReader.h"
 
-template class typekit::TypedDataReader<PositionDataReader, PositionBindTraits>;
+template class vt::typekit::TypedDataReader<PositionDataReader, PositionBindTraits>;

@@ -7,14 +7,14 @@
 #include "PositionBindTraits.h"
 #include "typekit/typed_reader.h"
 
-class PositionDataReader : public typekit::TypedDataReader<PositionDataReader, PositionBindTraits> {
-    friend class typekit::TypedDataReader<PositionDataReader, PositionBindTraits>;
+class PositionDataReader : public vt::typekit::TypedDataReader<PositionDataReader, PositionBindTraits> {
+    friend class vt::typekit::TypedDataReader<PositionDataReader, PositionBindTraits>;
 
 protected:
     explicit PositionDataReader(DDSDataReader *impl) : TypedDataReader(impl) {}
     ~PositionDataReader() override {}
 };
 
-extern template class typekit::TypedDataReader<PositionDataReader, PositionBindTraits>;
+extern template class vt::typekit::TypedDataReader<PositionDataReader, PositionBindTraits>;
 
 #endif

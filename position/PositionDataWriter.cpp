@@ -1,4 +1,4 @@
 // The typed writer of Position, instantiated once here.
 #include "PositionDataWriter.h"
 
-template class typekit::TypedDataWriter<PositionDataWriter, PositionBindTraits>;
+template class vt::typekit::TypedDataWriter<PositionDataWriter, PositionBindTraits>;

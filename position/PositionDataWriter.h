@@ -7,14 +7,14 @@
 #include "PositionBindTraits.h"
 #include "typekit/typed_writer.h"
 
-class PositionDataWriter : public typekit::TypedDataWriter<PositionDataWriter, PositionBindTraits> {
-    friend class typekit::TypedDataWriter<PositionDataWriter, PositionBindTraits>;
+class PositionDataWriter : public vt::typekit::TypedDataWriter<PositionDataWriter, PositionBindTraits> {
+    friend class vt::typekit::TypedDataWriter<PositionDataWriter, PositionBindTraits>;
 
 protected:
     explicit PositionDataWriter(DDSDataWriter *impl) : TypedDataWriter(impl) {}
     ~PositionDataWriter() override {}
 };
 
-extern template class typekit::TypedDataWriter<PositionDataWriter, PositionBindTraits>;
+extern template class vt::typekit::TypedDataWriter<PositionDataWriter, PositionBindTraits>;
 
 #endif

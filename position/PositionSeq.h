@@ -11,7 +11,7 @@
 
 template <>
 struct SequenceElementTraits<Position>
-    : typekit::RecordElements<Position, Position_initialize_w_params, Position_finalize_w_params, Position_copy> {
+    : vt::typekit::RecordElements<Position, Position_initialize_w_params, Position_finalize_w_params, Position_copy> {
     static constexpr const char *name = "PositionSeq";
 };
 

@@ -1,5 +1,5 @@
 // The type support of Position, instantiated once here.
 #include "PositionTypeSupport.h"
 
-template class typekit::TypedTypeSupport<PositionTypeSupport, PositionBindTraits, PositionDataWriter,
+template class vt::typekit::TypedTypeSupport<PositionTypeSupport, PositionBindTraits, PositionDataWriter,
                                          PositionDataReader>;

@@ -11,9 +11,9 @@
 #include "typekit/typed_type_support.h"
 
 class PositionTypeSupport
-    : public typekit::TypedTypeSupport<PositionTypeSupport, PositionBindTraits, PositionDataWriter,
+    : public vt::typekit::TypedTypeSupport<PositionTypeSupport, PositionBindTraits, PositionDataWriter,
                                        PositionDataReader> {
-    friend class typekit::TypedTypeSupport<PositionTypeSupport, PositionBindTraits, PositionDataWriter,
+    friend class vt::typekit::TypedTypeSupport<PositionTypeSupport, PositionBindTraits, PositionDataWriter,
                                            PositionDataReader>;
     PositionTypeSupport() {}
 
@@ -21,7 +21,7 @@ public:
     ~PositionTypeSupport() override {}
 };
 
-extern template class typekit::TypedTypeSupport<PositionTypeSupport, PositionBindTraits, PositionDataWriter,
+extern template class vt::typekit::TypedTypeSupport<PositionTypeSupport, PositionBindTraits, PositionDataWriter,
                                                 PositionDataReader>;
 
 #endif

@@ -13,17 +13,17 @@ struct PositionTraits {
     using Record = Position;
     /* The members in declaration order: the description's table, and the
      * list the encoder and decoder are unrolled over at compile time. */
-    static constexpr typekit::MemberDesc members[] = {
-        {typekit::MemberKind::String, offsetof(Position, timestamp), "timestamp"},
-        {typekit::MemberKind::String, offsetof(Position, route), "route"},
-        {typekit::MemberKind::String, offsetof(Position, vehicle), "vehicle"},
-        {typekit::MemberKind::Long, offsetof(Position, stopNumber), "stopNumber"},
-        {typekit::MemberKind::Long, offsetof(Position, numStops), "numStops"},
-        {typekit::MemberKind::Long, offsetof(Position, timeBetweenStops), "timeBetweenStops"},
-        {typekit::MemberKind::String, offsetof(Position, trafficConditions), "trafficConditions"},
-        {typekit::MemberKind::Long, offsetof(Position, fillInRatio), "fillInRatio"},
+    static constexpr vt::typekit::MemberDesc members[] = {
+        {vt::typekit::MemberKind::String, offsetof(Position, timestamp), "timestamp"},
+        {vt::typekit::MemberKind::String, offsetof(Position, route), "route"},
+        {vt::typekit::MemberKind::String, offsetof(Position, vehicle), "vehicle"},
+        {vt::typekit::MemberKind::Long, offsetof(Position, stopNumber), "stopNumber"},
+        {vt::typekit::MemberKind::Long, offsetof(Position, numStops), "numStops"},
+        {vt::typekit::MemberKind::Long, offsetof(Position, timeBetweenStops), "timeBetweenStops"},
+        {vt::typekit::MemberKind::String, offsetof(Position, trafficConditions), "trafficConditions"},
+        {vt::typekit::MemberKind::Long, offsetof(Position, fillInRatio), "fillInRatio"},
     };
-    static const typekit::RecordDesc &desc();
+    static const vt::typekit::RecordDesc &desc();
     static DDS_TypeCode *typecode() { return Position_get_typecode(); }
     static const char *type_name() { return PositionTYPENAME; }
     static constexpr auto finalize_optional_members = &Position_finalize_optional_members;

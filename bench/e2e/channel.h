@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-namespace bench {
+namespace vt::bench {
 
 enum class QosKind {
     Latency,    // reliable, keep last 1: one sample in flight
@@ -96,6 +96,6 @@ constexpr const char *kTimestamp = "08:15";
 constexpr const char *kRoute = "R7";
 constexpr const char *kVehicle = "";
 
-} // namespace bench
+} // namespace vt::bench
 
 #endif

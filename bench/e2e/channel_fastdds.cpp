@@ -29,7 +29,7 @@
 #include "channel.h"
 #include "fastdds/RawTypesPubSubTypes.h"
 
-namespace bench {
+namespace vt::bench {
 
 namespace {
 
@@ -119,13 +119,15 @@ private:
     {
         if (writer_) {
             fdds::PublicationMatchedStatus status;
-            if (writer_->get_publication_matched_status(status) != eprosima::fastrtps::types::ReturnCode_t::RETCODE_OK ||
+            if (writer_->get_publication_matched_status(status) !=
+                    eprosima::fastrtps::types::ReturnCode_t::RETCODE_OK ||
                 status.current_count < 1)
                 return false;
         }
         if (reader_) {
             fdds::SubscriptionMatchedStatus status;
-            if (reader_->get_subscription_matched_status(status) != eprosima::fastrtps::types::ReturnCode_t::RETCODE_OK ||
+            if (reader_->get_subscription_matched_status(status) !=
+                    eprosima::fastrtps::types::ReturnCode_t::RETCODE_OK ||
                 status.current_count < 1)
                 return false;
         }
@@ -135,14 +137,16 @@ private:
     int writer_readers() override
     {
         fdds::PublicationMatchedStatus status;
-        if (!writer_ || writer_->get_publication_matched_status(status) != eprosima::fastrtps::types::ReturnCode_t::RETCODE_OK)
+        if (!writer_ ||
+            writer_->get_publication_matched_status(status) != eprosima::fastrtps::types::ReturnCode_t::RETCODE_OK)
             return 0;
         return status.current_count;
     }
 
     bool make_writer(const ChannelSpec &spec)
     {
-        fdds::Topic *topic = participant_->create_topic(spec.write_topic, type_.get_type_name(), fdds::TOPIC_QOS_DEFAULT);
+        fdds::Topic *topic =
+            participant_->create_topic(spec.write_topic, type_.get_type_name(), fdds::TOPIC_QOS_DEFAULT);
         fdds::Publisher *publisher = participant_->create_publisher(fdds::PUBLISHER_QOS_DEFAULT);
         if (!topic || !publisher) return false;
         fdds::DataWriterQos qos = publisher->get_default_datawriter_qos();
@@ -157,7 +161,8 @@ private:
 
     bool make_reader(const ChannelSpec &spec)
     {
-        fdds::Topic *topic = participant_->create_topic(spec.read_topic, type_.get_type_name(), fdds::TOPIC_QOS_DEFAULT);
+        fdds::Topic *topic =
+            participant_->create_topic(spec.read_topic, type_.get_type_name(), fdds::TOPIC_QOS_DEFAULT);
         fdds::Subscriber *subscriber = participant_->create_subscriber(fdds::SUBSCRIBER_QOS_DEFAULT);
         if (!topic || !subscriber) return false;
         fdds::DataReaderQos qos = subscriber->get_default_datareader_qos();
@@ -192,4 +197,4 @@ std::unique_ptr<Channel> make_fastdds_defaults(const ChannelSpec &spec, Channel:
     return std::make_unique<FastddsChannel>(spec, std::move(receive), Tuning::FastddsDefaults);
 }
 
-} // namespace bench
+} // namespace vt::bench

@@ -11,7 +11,7 @@
 #include "channel.h"
 #include "dds_cpp.h"
 
-namespace bench {
+namespace vt::bench {
 
 namespace {
 
@@ -166,4 +166,4 @@ std::unique_ptr<Channel> make_ours(const ChannelSpec &spec, Channel::Receive rec
     return std::make_unique<OursChannel>(spec, std::move(receive));
 }
 
-} // namespace bench
+} // namespace vt::bench

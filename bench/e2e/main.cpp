@@ -9,7 +9,7 @@
 
 #include "modes.h"
 
-namespace bench {
+namespace vt::bench {
 
 ChannelMaker channel_maker(const std::string &impl)
 {
@@ -19,15 +19,16 @@ ChannelMaker channel_maker(const std::string &impl)
     return nullptr;
 }
 
-} // namespace bench
+} // namespace vt::bench
 
 namespace {
 
 int usage()
 {
-    std::fputs("usage: vt_e2e_bench ping|pong|source|sink|alloc|listen [--impl ours|fastdds|fastdds-defaults] [--domain N]\n"
-               "                    [--count N] [--warmup N] [--label TEXT]\n",
-               stderr);
+    std::fputs(
+        "usage: vt_e2e_bench ping|pong|source|sink|alloc|listen [--impl ours|fastdds|fastdds-defaults] [--domain N]\n"
+        "                    [--count N] [--warmup N] [--label TEXT]\n",
+        stderr);
     return 3;
 }
 
@@ -37,7 +38,7 @@ int main(int argc, char *argv[])
 {
     if (argc < 2) return usage();
     const std::string mode = argv[1];
-    bench::Options o;
+    vt::bench::Options o;
     for (int i = 2; i + 1 < argc; i += 2) {
         const char *key = argv[i], *value = argv[i + 1];
         if (!std::strcmp(key, "--impl")) o.impl = value;
@@ -47,14 +48,14 @@ int main(int argc, char *argv[])
         else if (!std::strcmp(key, "--label")) o.label = value;
         else return usage();
     }
-    if ((argc - 2) % 2 || !bench::channel_maker(o.impl) || o.count < 1 || o.warmup < 0) return usage();
+    if ((argc - 2) % 2 || !vt::bench::channel_maker(o.impl) || o.count < 1 || o.warmup < 0) return usage();
     // The figures go to a pipe: one line each, at once.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (mode == "ping") return bench::run_ping(o);
-    if (mode == "pong") return bench::run_pong(o);
-    if (mode == "source") return bench::run_source(o);
-    if (mode == "sink") return bench::run_sink(o);
-    if (mode == "alloc") return bench::run_alloc(o);
-    if (mode == "listen") return bench::run_listen(o);
+    if (mode == "ping") return vt::bench::run_ping(o);
+    if (mode == "pong") return vt::bench::run_pong(o);
+    if (mode == "source") return vt::bench::run_source(o);
+    if (mode == "sink") return vt::bench::run_sink(o);
+    if (mode == "alloc") return vt::bench::run_alloc(o);
+    if (mode == "listen") return vt::bench::run_listen(o);
     return usage();
 }

@@ -12,7 +12,7 @@
 #include "alloc_count.h"
 #include "modes.h"
 
-namespace bench {
+namespace vt::bench {
 
 namespace {
 
@@ -68,4 +68,4 @@ int run_alloc(const Options &o)
     return 0;
 }
 
-} // namespace bench
+} // namespace vt::bench

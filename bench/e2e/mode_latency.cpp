@@ -12,7 +12,7 @@
 #include "modes.h"
 #include "stats.h"
 
-namespace bench {
+namespace vt::bench {
 
 namespace {
 
@@ -95,4 +95,4 @@ int run_ping(const Options &o)
     return 0;
 }
 
-} // namespace bench
+} // namespace vt::bench

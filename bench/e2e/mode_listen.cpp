@@ -7,7 +7,7 @@
 
 #include "modes.h"
 
-namespace bench {
+namespace vt::bench {
 
 int run_listen(const Options &o)
 {
@@ -32,4 +32,4 @@ int run_listen(const Options &o)
     return 0;
 }
 
-} // namespace bench
+} // namespace vt::bench

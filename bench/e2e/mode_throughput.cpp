@@ -7,7 +7,7 @@
 
 #include "modes.h"
 
-namespace bench {
+namespace vt::bench {
 
 namespace {
 
@@ -74,4 +74,4 @@ int run_sink(const Options &o)
     return n >= o.count ? 0 : 1;
 }
 
-} // namespace bench
+} // namespace vt::bench

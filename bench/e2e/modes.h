@@ -8,7 +8,7 @@
 
 #include "channel.h"
 
-namespace bench {
+namespace vt::bench {
 
 struct Options {
     std::string impl = "ours";   // ours | fastdds
@@ -33,6 +33,6 @@ int run_alloc(const Options &o);
 // wreckwatch does, for count seconds.
 int run_listen(const Options &o);
 
-} // namespace bench
+} // namespace vt::bench
 
 #endif

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace bench {
+namespace vt::bench {
 
 // The value at fraction q (0..1) of the sorted values (nearest rank).
 inline double quantile(std::vector<double> values, double q)
@@ -17,6 +17,6 @@ inline double quantile(std::vector<double> values, double q)
     return values[std::min(rank, values.size() - 1)];
 }
 
-} // namespace bench
+} // namespace vt::bench
 
 #endif

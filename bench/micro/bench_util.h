@@ -11,7 +11,7 @@
 #include "alloc_count.h"
 #include "samples.h"
 
-namespace bench {
+namespace vt::bench {
 
 // "<type>/<case>/<encode|decode>/<implementation>": scripts/bench.sh reads
 // the rows by these names.
@@ -46,6 +46,6 @@ void register_row(const std::string &name, Fn &&fn)
     benchmark::RegisterBenchmark(name.c_str(), std::forward<Fn>(fn));
 }
 
-} // namespace bench
+} // namespace vt::bench
 
 #endif

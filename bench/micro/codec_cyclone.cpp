@@ -14,7 +14,7 @@
 #include "bench_util.h"
 #include "cyclone/RawTypes.h"
 
-namespace bench {
+namespace vt::bench {
 
 namespace {
 
@@ -101,4 +101,4 @@ void register_type(const char *type, const dds_topic_descriptor_t &desc, const V
 
 } // namespace
 
-} // namespace bench
+} // namespace vt::bench

@@ -6,7 +6,7 @@
 #include "bench_util.h"
 #include "fastdds/RawTypesPubSubTypes.h"
 
-namespace bench {
+namespace vt::bench {
 
 namespace {
 
@@ -63,4 +63,4 @@ void register_type(const char *type, const Values &(*values)(Case))
 
 } // namespace
 
-} // namespace bench
+} // namespace vt::bench

@@ -7,7 +7,7 @@
 
 #include "bench_util.h"
 
-namespace bench {
+namespace vt::bench {
 
 namespace {
 
@@ -165,4 +165,4 @@ void register_type(const char *type, const Values &(*values)(Case))
 
 } // namespace
 
-} // namespace bench
+} // namespace vt::bench

@@ -8,7 +8,7 @@
 #include "bench_util.h"
 #include "PlaceCodec.h"
 
-namespace bench {
+namespace vt::bench {
 
 namespace {
 
@@ -109,4 +109,4 @@ void register_type(const char *type, const typename Ops::Values &(*values)(Case)
 
 } // namespace
 
-} // namespace bench
+} // namespace vt::bench

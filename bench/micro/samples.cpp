@@ -1,6 +1,6 @@
 #include "samples.h"
 
-namespace bench {
+namespace vt::bench {
 
 namespace {
 
@@ -24,4 +24,4 @@ const PositionValues &position_values(Case c)
     return c == Case::Worked ? worked : max;
 }
 
-} // namespace bench
+} // namespace vt::bench

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace bench {
+namespace vt::bench {
 
 struct AccidentValues {
     std::string timestamp, route, vehicle;
@@ -31,6 +31,6 @@ const PositionValues &position_values(Case c);
 // Room for any encoding of the two types, header included.
 constexpr unsigned int kBufferSize = 2048;
 
-} // namespace bench
+} // namespace vt::bench
 
 #endif

@@ -3,7 +3,7 @@
 // thread itself from the calls of others without allocating.
 #include "call_gate.h"
 
-namespace vt_fastdds {
+namespace vt::fastdds {
 
 namespace {
 
@@ -50,4 +50,4 @@ void CallGate::open()
     closed_ = false;
 }
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds

@@ -7,7 +7,7 @@
 #include <condition_variable>
 #include <mutex>
 
-namespace vt_fastdds {
+namespace vt::fastdds {
 
 class CallGate {
 public:
@@ -45,6 +45,6 @@ private:
     int running_ = 0;
 };
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds
 
 #endif

@@ -8,7 +8,7 @@
 #include "cdr_stream.h"
 #include "dds_log.h"
 
-namespace vt_fastdds {
+namespace vt::fastdds {
 
 namespace {
 
@@ -93,4 +93,4 @@ bool CarrierType::getKey(void *, eprosima::fastrtps::rtps::InstanceHandle_t *, b
     return false;
 }
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds

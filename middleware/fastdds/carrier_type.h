@@ -13,7 +13,7 @@
 
 #include "type_plugin.h"
 
-namespace vt_fastdds {
+namespace vt::fastdds {
 
 // What DataWriter::write receives as its sample.
 struct WriteRequest {
@@ -52,6 +52,6 @@ private:
     uint32_t max_size_;
 };
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds
 
 #endif

@@ -1,7 +1,9 @@
 // Conversions between the layer's values and Fast DDS's.
 #include "convert.h"
 
-namespace vt_fastdds {
+namespace fdds = eprosima::fastdds::dds;
+
+namespace vt::fastdds {
 
 fdds::InstanceHandle_t to_fast(const DDS_InstanceHandle_t &handle)
 {
@@ -132,4 +134,4 @@ DDS_SubscriptionMatchedStatus subscription_matched(const fdds::SubscriptionMatch
                                          s.current_count_change, to_dds(s.last_publication_handle)};
 }
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds

@@ -7,14 +7,14 @@
 
 #include "dds_log.h"
 
-namespace vt_fastdds {
+namespace vt::fastdds {
 
-constexpr unsigned int DOMAIN_LOG = DDS_SUBMODULE_MASK_DOMAIN;
+constexpr unsigned int kDomainLog = DDS_SUBMODULE_MASK_DOMAIN;
 
 // Logs a bad parameter `what` of the domain operation `context`.
 inline void log_bad_domain(const char *context, const char *what)
 {
-    DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DOMAIN_LOG, context, &DDS_LOG_BAD_PARAMETER_s, what);
+    DDSLog_emit(RTI_LOG_BIT_EXCEPTION, kDomainLog, context, &DDS_LOG_BAD_PARAMETER_s, what);
 }
 
 // Fast DDS's participant factory, with Fast DDS's log readied and the
@@ -22,6 +22,6 @@ inline void log_bad_domain(const char *context, const char *what)
 // then the factory's default participant QoS).
 eprosima::fastdds::dds::DomainParticipantFactory *fast_factory();
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds
 
 #endif

@@ -29,7 +29,7 @@
 #include "impl.h"
 #include "qos_mapping.h"
 
-namespace vt_fastdds {
+namespace vt::fastdds {
 
 // Ends the plug-in's endpoint data of an endpoint.
 template <class Impl>
@@ -79,7 +79,8 @@ typename Side::Facade *make_endpoint(typename Side::Container &container, DDSTop
     typename Side::Impl &made = *endpoint;
     if (registration.plugin.onEndpointAttached) {
         const PRESTypePluginEndpointInfo info{Side::kind};
-        made.endpoint_data = registration.plugin.onEndpointAttached(registration.participant_data, &info, TRUE, nullptr);
+        made.endpoint_data =
+            registration.plugin.onEndpointAttached(registration.participant_data, &info, TRUE, nullptr);
         if (!made.endpoint_data) {
             DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &RTI_LOG_CREATION_FAILURE_s, "endpoint data");
             return nullptr;
@@ -180,6 +181,6 @@ DDS_ReturnCode_t delete_endpoint(typename Side::Container &container, typename S
     });
 }
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds
 
 #endif

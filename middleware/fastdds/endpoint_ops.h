@@ -11,7 +11,7 @@
 #include "impl.h"
 #include "qos_mapping.h"
 
-namespace vt_fastdds {
+namespace vt::fastdds {
 
 template <class Impl, class Qos>
 DDS_ReturnCode_t set_endpoint_qos(Impl &endpoint, const Qos &qos)
@@ -72,7 +72,7 @@ void notify(Impl *endpoint, Method method, const Status &...status)
 // A matched-status callback: keeps the handle, then tells the listener when
 // its mask asks for the status.
 template <class Impl, class Method, class FastStatus, class Status>
-void matched_changed(Impl *endpoint, DDS_StatusMask status_bit, const fdds::InstanceHandle_t &handle,
+void matched_changed(Impl *endpoint, DDS_StatusMask status_bit, const eprosima::fastdds::dds::InstanceHandle_t &handle,
                      const FastStatus &info, Method method, const Status &status)
 {
     endpoint->matched.change(handle, info.current_count_change);
@@ -89,6 +89,6 @@ DDS_ReturnCode_t fetch_status(Get get, Status (*convert)(const FastStatus &), St
     return rc;
 }
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds
 
 #endif

@@ -68,7 +68,7 @@ std::string unreadable_profile_file()
 
 } // namespace
 
-namespace vt_fastdds {
+namespace vt::fastdds {
 
 void prepare_engine_log()
 {
@@ -86,4 +86,4 @@ void prepare_engine_log()
     });
 }
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds

@@ -3,7 +3,7 @@
 #ifndef VT_FASTDDS_ENGINE_LOG_H
 #define VT_FASTDDS_ENGINE_LOG_H
 
-namespace vt_fastdds {
+namespace vt::fastdds {
 
 /* Once per process: every entry of Fast DDS's log goes to standard error
  * (standard output is the programs' own), and a profile file named by
@@ -11,6 +11,6 @@ namespace vt_fastdds {
  * through the layer's log, in place of Fast DDS's own lines about it. */
 void prepare_engine_log();
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds
 
 #endif

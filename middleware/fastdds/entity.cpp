@@ -27,7 +27,7 @@ DDS_ReturnCode_t DDSStatusCondition::set_enabled_statuses(DDS_StatusMask mask)
 {
     std::lock_guard<EntityLock> hold(_owner->entity_lock);
     const DDS_ReturnCode_t rc =
-        vt_fastdds::to_dds(_owner->fast_status_condition().set_enabled_statuses(vt_fastdds::to_fast_mask(mask)));
+        vt::fastdds::to_dds(_owner->fast_status_condition().set_enabled_statuses(vt::fastdds::to_fast_mask(mask)));
     if (rc == DDS_RETCODE_OK) _enabled = mask;
     return rc;
 }

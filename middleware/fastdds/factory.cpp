@@ -14,10 +14,12 @@
 #include "impl.h"
 #include "thread_room.h"
 
-using vt_fastdds::barrier;
-using vt_fastdds::DOMAIN_LOG;
-using vt_fastdds::log_bad_domain;
-using vt_fastdds::Undo;
+namespace fdds = eprosima::fastdds::dds;
+
+using vt::fastdds::barrier;
+using vt::fastdds::kDomainLog;
+using vt::fastdds::log_bad_domain;
+using vt::fastdds::Undo;
 
 namespace {
 
@@ -47,7 +49,7 @@ FactoryState &factory_state()
 
 } // namespace
 
-fdds::DomainParticipantFactory *vt_fastdds::fast_factory()
+fdds::DomainParticipantFactory *vt::fastdds::fast_factory()
 {
     static std::once_flag loaded;
     prepare_engine_log();
@@ -77,21 +79,21 @@ DDSDomainParticipant *DDSDomainParticipantFactory::create_participant(DDS_Domain
         log_bad_domain(context, "listener (participant listeners are not supported)");
         return nullptr;
     }
-    return barrier(DOMAIN_LOG, context, [&]() -> DDSDomainParticipant * {
+    return barrier(kDomainLog, context, [&]() -> DDSDomainParticipant * {
         FactoryState &state = factory_state();
         std::lock_guard<std::mutex> hold(state.lock);
         state.participants.reserve(state.participants.size() + 1);
-        if (!vt_fastdds::room_for_threads(vt_fastdds::PARTICIPANT_THREADS)) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DOMAIN_LOG, context, &RTI_LOG_CREATION_FAILURE_s,
+        if (!vt::fastdds::room_for_threads(vt::fastdds::kParticipantThreads)) {
+            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, kDomainLog, context, &RTI_LOG_CREATION_FAILURE_s,
                         "participant (its threads cannot start)");
             return nullptr;
         }
-        fdds::DomainParticipantFactory *factory = vt_fastdds::fast_factory();
+        fdds::DomainParticipantFactory *factory = vt::fastdds::fast_factory();
         fdds::DomainParticipantQos fast_qos = factory->get_default_participant_qos();
         fast_qos.entity_factory().autoenable_created_entities = qos.entity_factory.autoenable_created_entities != 0;
         fdds::DomainParticipant *fast = factory->create_participant((fdds::DomainId_t)domain_id, fast_qos);
         if (!fast) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DOMAIN_LOG, context, &RTI_LOG_CREATION_FAILURE_s, "participant");
+            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, kDomainLog, context, &RTI_LOG_CREATION_FAILURE_s, "participant");
             return nullptr;
         }
         Undo undo_fast([factory, fast] { factory->delete_participant(fast); });
@@ -104,7 +106,7 @@ DDSDomainParticipant *DDSDomainParticipantFactory::create_participant(DDS_Domain
 DDS_ReturnCode_t DDSDomainParticipantFactory::delete_participant(DDSDomainParticipant *a_participant)
 {
     const char *const context = "DDSDomainParticipantFactory::delete_participant";
-    return barrier(DOMAIN_LOG, context, [&] { return factory_state().remove(a_participant, context); });
+    return barrier(kDomainLog, context, [&] { return factory_state().remove(a_participant, context); });
 }
 
 DDS_ReturnCode_t FactoryState::remove(DDSDomainParticipant *a_participant, const char *context)
@@ -122,11 +124,11 @@ DDS_ReturnCode_t FactoryState::remove(DDSDomainParticipant *a_participant, const
     {
         std::lock_guard<EntityLock> own(impl->entity_lock);
         if (!impl->empty()) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DOMAIN_LOG, context, &RTI_LOG_ANY_FAILURE_s,
+            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, kDomainLog, context, &RTI_LOG_ANY_FAILURE_s,
                         "participant still holds entities");
             return DDS_RETCODE_PRECONDITION_NOT_MET;
         }
-        const DDS_ReturnCode_t rc = vt_fastdds::to_dds(vt_fastdds::fast_factory()->delete_participant(impl->fast));
+        const DDS_ReturnCode_t rc = vt::fastdds::to_dds(vt::fastdds::fast_factory()->delete_participant(impl->fast));
         if (rc != DDS_RETCODE_OK) return rc;
         impl->fast = nullptr;
         for (auto &entry : impl->types) impl->release_registration(*entry.second);

@@ -19,7 +19,7 @@
 #include "dds_log.h"
 #include "dds_types.h"
 
-namespace vt_fastdds {
+namespace vt::fastdds {
 
 // Runs `undo` when it goes out of scope, unless keep() said the step stays.
 template <class F>
@@ -71,6 +71,6 @@ auto barrier(unsigned int log, const char *context, Op &&op) noexcept -> decltyp
     }
 }
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds
 
 #endif

@@ -51,7 +51,6 @@
 #include "refusal_ledger.h"
 #include "type_plugin.h"
 
-namespace fdds = eprosima::fastdds::dds;
 
 class DDSEntity_impl {
 public:
@@ -60,7 +59,7 @@ public:
     virtual DDS_ReturnCode_t enable() = 0;
     virtual DDS_StatusMask status_changes() = 0;
     virtual DDS_InstanceHandle_t instance_handle() = 0;
-    virtual fdds::StatusCondition &fast_status_condition() = 0;
+    virtual eprosima::fastdds::dds::StatusCondition &fast_status_condition() = 0;
     // The public object of the entity (for an endpoint, the one handed out).
     virtual DDSEntity *entity() = 0;
     DDSStatusCondition *status_condition() { return &status_condition_; }
@@ -70,7 +69,7 @@ private:
     DDSStatusCondition status_condition_{this};
 };
 
-namespace vt_fastdds {
+namespace vt::fastdds {
 
 // An implementation object that maps onto the Fast DDS entity `fast`.
 template <class Fast>
@@ -80,7 +79,7 @@ public:
     DDS_ReturnCode_t enable() override { return to_dds(fast->enable()); }
     DDS_StatusMask status_changes() override { return to_dds_mask(fast->get_status_changes()); }
     DDS_InstanceHandle_t instance_handle() override { return to_dds(fast->get_instance_handle()); }
-    fdds::StatusCondition &fast_status_condition() override { return fast->get_statuscondition(); }
+    eprosima::fastdds::dds::StatusCondition &fast_status_condition() override { return fast->get_statuscondition(); }
     Fast *fast;
 };
 
@@ -88,8 +87,9 @@ public:
 template <class T>
 void erase_owned(std::vector<std::unique_ptr<T>> &list, T *item)
 {
-    list.erase(std::remove_if(list.begin(), list.end(), [item](const std::unique_ptr<T> &p) { return p.get() == item; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [item](const std::unique_ptr<T> &p) { return p.get() == item; }),
+        list.end());
 }
 
 // One registered type name of a participant.
@@ -102,7 +102,7 @@ struct TypeRegistration {
 };
 
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds
 
 class DDSDomainParticipant_impl;
 class DDSPublisher_impl;
@@ -112,29 +112,30 @@ class DDSDataReader_impl;
 // A read condition of a reader: Fast DDS's condition and the public object.
 class DDSReadCondition_impl {
 public:
-    DDSReadCondition_impl(DDSDataReader_impl *owner, fdds::ReadCondition *condition)
+    DDSReadCondition_impl(DDSDataReader_impl *owner, eprosima::fastdds::dds::ReadCondition *condition)
         : facade(this), reader(owner), fast(condition)
     {
     }
     DDSReadCondition facade;
     DDSDataReader_impl *reader;
-    fdds::ReadCondition *fast;
+    eprosima::fastdds::dds::ReadCondition *fast;
 };
 
-class DDSTopic_impl : public vt_fastdds::FastEntity<fdds::Topic> {
+class DDSTopic_impl : public vt::fastdds::FastEntity<eprosima::fastdds::dds::Topic> {
 public:
-    DDSTopic_impl(DDSDomainParticipant_impl *owner, fdds::Topic *topic, vt_fastdds::TypeRegistration *type)
+    DDSTopic_impl(DDSDomainParticipant_impl *owner, eprosima::fastdds::dds::Topic *topic,
+                  vt::fastdds::TypeRegistration *type)
         : FastEntity(topic), facade(this), participant(owner), registration(type)
     {
     }
     DDSEntity *entity() override { return &facade; }
     DDSTopic facade;
     DDSDomainParticipant_impl *participant;
-    vt_fastdds::TypeRegistration *registration;
+    vt::fastdds::TypeRegistration *registration;
     int endpoint_count = 0;  // guarded by the participant's lock
 };
 
-class DDSDataWriter_impl : public vt_fastdds::FastEntity<fdds::DataWriter> {
+class DDSDataWriter_impl : public vt::fastdds::FastEntity<eprosima::fastdds::dds::DataWriter> {
 public:
     DDSDataWriter_impl(DDSPublisher_impl *owner, DDSTopic_impl *written)
         : FastEntity(nullptr), untyped(this), publisher(owner), topic(written), adapter(this)
@@ -149,17 +150,17 @@ public:
     DDSPublisher_impl *publisher;
     DDSTopic_impl *topic;
     PRESTypePluginEndpointData endpoint_data = nullptr;
-    vt_fastdds::WriterListenerAdapter adapter;
+    vt::fastdds::WriterListenerAdapter adapter;
     std::atomic<DDSDataWriterListener *> listener{nullptr};
     std::atomic<DDS_StatusMask> listener_mask{0};
-    vt_fastdds::MatchedEndpoints matched;  // the matched readers
-    vt_fastdds::CallGate calls;   // of the listener; closed while it is deleted
+    vt::fastdds::MatchedEndpoints matched;  // the matched readers
+    vt::fastdds::CallGate calls;   // of the listener; closed while it is deleted
 };
 
 // A data reader: its Fast DDS reader, the typed object handed out, and the
 // parts of its read path (reading.h), each with a lock of its own: the loan
 // book, the refusal ledger and the list of read conditions.
-class DDSDataReader_impl : public vt_fastdds::FastEntity<fdds::DataReader> {
+class DDSDataReader_impl : public vt::fastdds::FastEntity<eprosima::fastdds::dds::DataReader> {
 public:
     DDSDataReader_impl(DDSSubscriber_impl *owner, DDSTopic_impl *reader_topic)
         : FastEntity(nullptr), untyped(this), subscriber(owner), topic(reader_topic), adapter(this)
@@ -182,14 +183,14 @@ public:
     bool has_conditions();
     // This reader's Fast DDS condition behind `condition`; NULL (logged) for
     // NULL or a condition of another reader.
-    fdds::ReadCondition *condition_of(DDSReadCondition *condition, const char *context);
+    eprosima::fastdds::dds::ReadCondition *condition_of(DDSReadCondition *condition, const char *context);
 
     // Samples one Fast DDS read hands out at most, for a reader whose
     // history has no bound. Fast DDS reserves 16 bytes of address space per
     // sample of this bound for each of its loan slots (two from the start),
     // touched only as far as reads fill them: 32 MiB, of which a read of n
     // samples touches about 16 n bytes.
-    static constexpr int32_t UNBOUNDED_HISTORY_READ_BATCH = 1 << 20;
+    static constexpr int32_t kUnboundedHistoryReadBatch = 1 << 20;
     int32_t per_read = 32;
 
     DDSDataReader untyped;
@@ -197,22 +198,23 @@ public:
     DDSSubscriber_impl *subscriber;
     DDSTopic_impl *topic;
     PRESTypePluginEndpointData endpoint_data = nullptr;
-    vt_fastdds::ReaderListenerAdapter adapter;
+    vt::fastdds::ReaderListenerAdapter adapter;
     std::atomic<DDSDataReaderListener *> listener{nullptr};
     std::atomic<DDS_StatusMask> listener_mask{0};
-    vt_fastdds::MatchedEndpoints matched;  // the matched writers
-    vt_fastdds::CallGate calls;   // of the listener; closed while it is deleted
-    vt_fastdds::LoanBook loans;
-    vt_fastdds::RefusalLedger refusals;
+    vt::fastdds::MatchedEndpoints matched;  // the matched writers
+    vt::fastdds::CallGate calls;   // of the listener; closed while it is deleted
+    vt::fastdds::LoanBook loans;
+    vt::fastdds::RefusalLedger refusals;
 
 private:
     std::mutex conditions_lock_;
     std::vector<std::unique_ptr<DDSReadCondition_impl>> conditions_;
 };
 
-class DDSPublisher_impl : public vt_fastdds::FastEntity<fdds::Publisher> {
+class DDSPublisher_impl : public vt::fastdds::FastEntity<eprosima::fastdds::dds::Publisher> {
 public:
-    DDSPublisher_impl(DDSDomainParticipant_impl *owner, fdds::Publisher *publisher, const DDS_PublisherQos &q)
+    DDSPublisher_impl(DDSDomainParticipant_impl *owner, eprosima::fastdds::dds::Publisher *publisher,
+                      const DDS_PublisherQos &q)
         : FastEntity(publisher), facade(this), participant(owner), qos(q)
     {
     }
@@ -224,9 +226,10 @@ public:
     bool empty() const { return writers.empty(); }
 };
 
-class DDSSubscriber_impl : public vt_fastdds::FastEntity<fdds::Subscriber> {
+class DDSSubscriber_impl : public vt::fastdds::FastEntity<eprosima::fastdds::dds::Subscriber> {
 public:
-    DDSSubscriber_impl(DDSDomainParticipant_impl *owner, fdds::Subscriber *subscriber, const DDS_SubscriberQos &q)
+    DDSSubscriber_impl(DDSDomainParticipant_impl *owner, eprosima::fastdds::dds::Subscriber *subscriber,
+                       const DDS_SubscriberQos &q)
         : FastEntity(subscriber), facade(this), participant(owner), qos(q)
     {
     }
@@ -238,9 +241,9 @@ public:
     bool empty() const { return readers.empty(); }
 };
 
-class DDSDomainParticipant_impl : public vt_fastdds::FastEntity<fdds::DomainParticipant> {
+class DDSDomainParticipant_impl : public vt::fastdds::FastEntity<eprosima::fastdds::dds::DomainParticipant> {
 public:
-    DDSDomainParticipant_impl(fdds::DomainParticipant *participant, DDS_DomainId_t domain)
+    DDSDomainParticipant_impl(eprosima::fastdds::dds::DomainParticipant *participant, DDS_DomainId_t domain)
         : FastEntity(participant), facade(this), domain_id(domain)
     {
     }
@@ -254,7 +257,7 @@ public:
     DDS_ReturnCode_t delete_reader(DDSSubscriber_impl *subscriber, DDSDataReader_impl *reader);
     DDS_ReturnCode_t delete_writer(DDSPublisher_impl *publisher, DDSDataWriter_impl *writer);
     // Ends a registration: detaches the plug-in, deletes its type support.
-    void release_registration(vt_fastdds::TypeRegistration &registration);
+    void release_registration(vt::fastdds::TypeRegistration &registration);
     // Closes the listener gates of all readers, so that listener calls in
     // progress return with their loans; false, with the gates open again,
     // when a reader still has samples on loan or the calling thread is in
@@ -270,7 +273,7 @@ public:
     DDSDomainParticipant facade;
     DDS_DomainId_t domain_id;
     // std::less<>: looked up by the caller's name without a copy of it
-    std::map<std::string, std::unique_ptr<vt_fastdds::TypeRegistration>, std::less<>> types;
+    std::map<std::string, std::unique_ptr<vt::fastdds::TypeRegistration>, std::less<>> types;
     std::vector<std::unique_ptr<DDSPublisher_impl>> publishers;
     std::vector<std::unique_ptr<DDSSubscriber_impl>> subscribers;
     std::vector<std::unique_ptr<DDSTopic_impl>> topics;

@@ -6,7 +6,9 @@
 #include "endpoint_ops.h"
 #include "impl.h"
 
-namespace vt_fastdds {
+namespace fdds = eprosima::fastdds::dds;
+
+namespace vt::fastdds {
 
 // ----------------------------------------------------------------- writer
 
@@ -73,4 +75,4 @@ void ReaderListenerAdapter::on_sample_lost(fdds::DataReader *, const fdds::Sampl
     notify(owner_, &DDSDataReaderListener::on_sample_lost, sample_lost(status));
 }
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds

@@ -11,39 +11,45 @@
 class DDSDataReader_impl;
 class DDSDataWriter_impl;
 
-namespace vt_fastdds {
+namespace vt::fastdds {
 
-class ReaderListenerAdapter : public fdds::DataReaderListener {
+class ReaderListenerAdapter : public eprosima::fastdds::dds::DataReaderListener {
 public:
     explicit ReaderListenerAdapter(DDSDataReader_impl *owner) : owner_(owner) {}
-    void on_data_available(fdds::DataReader *reader) override;
-    void on_subscription_matched(fdds::DataReader *reader, const fdds::SubscriptionMatchedStatus &info) override;
-    void on_requested_deadline_missed(fdds::DataReader *reader,
-                                      const fdds::RequestedDeadlineMissedStatus &status) override;
-    void on_liveliness_changed(fdds::DataReader *reader, const fdds::LivelinessChangedStatus &status) override;
-    void on_sample_rejected(fdds::DataReader *reader, const fdds::SampleRejectedStatus &status) override;
-    void on_requested_incompatible_qos(fdds::DataReader *reader,
-                                       const fdds::RequestedIncompatibleQosStatus &status) override;
-    void on_sample_lost(fdds::DataReader *reader, const fdds::SampleLostStatus &status) override;
+    void on_data_available(eprosima::fastdds::dds::DataReader *reader) override;
+    void on_subscription_matched(eprosima::fastdds::dds::DataReader *reader,
+                                 const eprosima::fastdds::dds::SubscriptionMatchedStatus &info) override;
+    void on_requested_deadline_missed(eprosima::fastdds::dds::DataReader *reader,
+                                      const eprosima::fastdds::dds::RequestedDeadlineMissedStatus &status) override;
+    void on_liveliness_changed(eprosima::fastdds::dds::DataReader *reader,
+                               const eprosima::fastdds::dds::LivelinessChangedStatus &status) override;
+    void on_sample_rejected(eprosima::fastdds::dds::DataReader *reader,
+                            const eprosima::fastdds::dds::SampleRejectedStatus &status) override;
+    void on_requested_incompatible_qos(eprosima::fastdds::dds::DataReader *reader,
+                                       const eprosima::fastdds::dds::RequestedIncompatibleQosStatus &status) override;
+    void on_sample_lost(eprosima::fastdds::dds::DataReader *reader,
+                        const eprosima::fastdds::dds::SampleLostStatus &status) override;
 
 private:
     DDSDataReader_impl *owner_;
 };
 
-class WriterListenerAdapter : public fdds::DataWriterListener {
+class WriterListenerAdapter : public eprosima::fastdds::dds::DataWriterListener {
 public:
     explicit WriterListenerAdapter(DDSDataWriter_impl *owner) : owner_(owner) {}
-    void on_publication_matched(fdds::DataWriter *writer, const fdds::PublicationMatchedStatus &info) override;
-    void on_offered_deadline_missed(fdds::DataWriter *writer,
-                                    const fdds::OfferedDeadlineMissedStatus &status) override;
-    void on_offered_incompatible_qos(fdds::DataWriter *writer,
-                                     const fdds::OfferedIncompatibleQosStatus &status) override;
-    void on_liveliness_lost(fdds::DataWriter *writer, const fdds::LivelinessLostStatus &status) override;
+    void on_publication_matched(eprosima::fastdds::dds::DataWriter *writer,
+                                const eprosima::fastdds::dds::PublicationMatchedStatus &info) override;
+    void on_offered_deadline_missed(eprosima::fastdds::dds::DataWriter *writer,
+                                    const eprosima::fastdds::dds::OfferedDeadlineMissedStatus &status) override;
+    void on_offered_incompatible_qos(eprosima::fastdds::dds::DataWriter *writer,
+                                     const eprosima::fastdds::dds::OfferedIncompatibleQosStatus &status) override;
+    void on_liveliness_lost(eprosima::fastdds::dds::DataWriter *writer,
+                            const eprosima::fastdds::dds::LivelinessLostStatus &status) override;
 
 private:
     DDSDataWriter_impl *owner_;
 };
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds
 
 #endif

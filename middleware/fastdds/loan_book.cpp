@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <new>
 
-namespace vt_fastdds {
+namespace vt::fastdds {
 
 namespace {
 
 // Recycled loan records kept per reader.
-const std::size_t SPARE_LOANS = 8;
+const std::size_t kSpareLoans = 8;
 
 } // namespace
 
@@ -36,7 +36,7 @@ void LoanBook::recycle(Loan *loan)
 {
     loan->clear();
     std::lock_guard<std::mutex> hold(lock_);
-    if (spare_.size() < SPARE_LOANS) {
+    if (spare_.size() < kSpareLoans) {
         try {
             spare_.push_back(loan);
             return;
@@ -92,4 +92,4 @@ bool LoanBook::has_loans()
     return !outstanding_.empty();
 }
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds

@@ -13,7 +13,7 @@
 
 #include "dds_subscription.h"
 
-namespace vt_fastdds {
+namespace vt::fastdds {
 
 // The samples, pool handles and infos of one read or take. Lent to the
 // caller until return_loan; reused afterwards.
@@ -58,6 +58,6 @@ private:
     std::vector<Loan *> spare_;
 };
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds
 
 #endif

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
-namespace vt_fastdds {
+namespace fdds = eprosima::fastdds::dds;
+
+namespace vt::fastdds {
 
 void MatchedEndpoints::change(const fdds::InstanceHandle_t &handle, int32_t current_count_change)
 {
@@ -35,4 +37,4 @@ DDS_ReturnCode_t MatchedEndpoints::get(DDS_InstanceHandleSeq &handles)
     return DDS_RETCODE_OK;
 }
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds

@@ -12,10 +12,12 @@
 #include "failure.h"
 #include "impl.h"
 
-using vt_fastdds::barrier;
-using vt_fastdds::DOMAIN_LOG;
-using vt_fastdds::log_bad_domain;
-using vt_fastdds::Undo;
+namespace fdds = eprosima::fastdds::dds;
+
+using vt::fastdds::barrier;
+using vt::fastdds::kDomainLog;
+using vt::fastdds::log_bad_domain;
+using vt::fastdds::Undo;
 
 namespace {
 
@@ -55,9 +57,9 @@ DDS_ReturnCode_t drop_container(DDSDomainParticipant_impl &participant, std::vec
     for (auto &impl : list) {
         if (&impl->facade != facade) continue;
         if (!impl->empty()) return DDS_RETCODE_PRECONDITION_NOT_MET;
-        const DDS_ReturnCode_t rc = vt_fastdds::to_dds(delete_fast(impl->fast));
+        const DDS_ReturnCode_t rc = vt::fastdds::to_dds(delete_fast(impl->fast));
         if (rc != DDS_RETCODE_OK) return rc;
-        vt_fastdds::erase_owned(list, impl.get());
+        vt::fastdds::erase_owned(list, impl.get());
         return DDS_RETCODE_OK;
     }
     log_bad_domain(context, what);
@@ -88,7 +90,7 @@ DDSPublisher *DDSDomainParticipant::create_publisher(const DDS_PublisherQos &qos
 {
     const char *const context = "DDSDomainParticipant::create_publisher";
     fdds::DomainParticipant *fast = _impl->fast;
-    return barrier(DOMAIN_LOG, context, [&] {
+    return barrier(kDomainLog, context, [&] {
         return make_container(*_impl, _impl->publishers, qos, listener, mask, context, "publisher",
                               [fast](fdds::PublisherQos fast_qos) {
                                   fast_qos.entity_factory().autoenable_created_entities = false;
@@ -103,7 +105,7 @@ DDS_ReturnCode_t DDSDomainParticipant::delete_publisher(DDSPublisher *p)
 {
     const char *const context = "DDSDomainParticipant::delete_publisher";
     fdds::DomainParticipant *fast = _impl->fast;
-    return barrier(DOMAIN_LOG, context, [&]() -> DDS_ReturnCode_t {
+    return barrier(kDomainLog, context, [&]() -> DDS_ReturnCode_t {
         return drop_container(*_impl, _impl->publishers, p, context, "publisher",
                               [fast](fdds::Publisher *f) { return fast->delete_publisher(f); });
     });
@@ -114,7 +116,7 @@ DDSSubscriber *DDSDomainParticipant::create_subscriber(const DDS_SubscriberQos &
 {
     const char *const context = "DDSDomainParticipant::create_subscriber";
     fdds::DomainParticipant *fast = _impl->fast;
-    return barrier(DOMAIN_LOG, context, [&] {
+    return barrier(kDomainLog, context, [&] {
         return make_container(*_impl, _impl->subscribers, qos, listener, mask, context, "subscriber",
                               [fast](fdds::SubscriberQos fast_qos) {
                                   fast_qos.entity_factory().autoenable_created_entities = false;
@@ -129,7 +131,7 @@ DDS_ReturnCode_t DDSDomainParticipant::delete_subscriber(DDSSubscriber *s)
 {
     const char *const context = "DDSDomainParticipant::delete_subscriber";
     fdds::DomainParticipant *fast = _impl->fast;
-    return barrier(DOMAIN_LOG, context, [&]() -> DDS_ReturnCode_t {
+    return barrier(kDomainLog, context, [&]() -> DDS_ReturnCode_t {
         return drop_container(*_impl, _impl->subscribers, s, context, "subscriber",
                               [fast](fdds::Subscriber *f) { return fast->delete_subscriber(f); });
     });
@@ -162,15 +164,15 @@ bool DDSDomainParticipant_impl::end_at_exit()
     for (auto &publisher : publishers)
         for (auto &writer : publisher->writers) writer->calls.close();
     if (fast) {
-        if (vt_fastdds::to_dds(fast->delete_contained_entities()) != DDS_RETCODE_OK ||
-            vt_fastdds::to_dds(vt_fastdds::fast_factory()->delete_participant(fast)) != DDS_RETCODE_OK)
+        if (vt::fastdds::to_dds(fast->delete_contained_entities()) != DDS_RETCODE_OK ||
+            vt::fastdds::to_dds(vt::fastdds::fast_factory()->delete_participant(fast)) != DDS_RETCODE_OK)
             return false;
         fast = nullptr;
     }
     for (auto &subscriber : subscribers)
-        for (auto &reader : subscriber->readers) vt_fastdds::release_endpoint(*reader);
+        for (auto &reader : subscriber->readers) vt::fastdds::release_endpoint(*reader);
     for (auto &publisher : publishers)
-        for (auto &writer : publisher->writers) vt_fastdds::release_endpoint(*writer);
+        for (auto &writer : publisher->writers) vt::fastdds::release_endpoint(*writer);
     for (auto &entry : types) release_registration(*entry.second);
     return true;
 }
@@ -178,10 +180,10 @@ bool DDSDomainParticipant_impl::end_at_exit()
 DDS_ReturnCode_t DDSDomainParticipant::delete_contained_entities()
 {
     const char *const context = "DDSDomainParticipant::delete_contained_entities";
-    return barrier(DOMAIN_LOG, context, [this, context]() -> DDS_ReturnCode_t {
+    return barrier(kDomainLog, context, [this, context]() -> DDS_ReturnCode_t {
         std::lock_guard<EntityLock> hold(_impl->entity_lock);
         if (!_impl->quiet_readers()) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DOMAIN_LOG, context, &RTI_LOG_ANY_FAILURE_s,
+            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, kDomainLog, context, &RTI_LOG_ANY_FAILURE_s,
                         "a reader has samples on loan or is in its own listener");
             return DDS_RETCODE_PRECONDITION_NOT_MET;
         }

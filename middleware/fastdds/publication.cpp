@@ -6,11 +6,13 @@
 #include "endpoint_life.h"
 #include "impl.h"
 
-using vt_fastdds::to_dds;
+namespace fdds = eprosima::fastdds::dds;
+
+using vt::fastdds::to_dds;
 
 namespace {
 
-const unsigned int PUBLICATION_LOG = DDS_SUBMODULE_MASK_PUBLICATION;
+const unsigned int kPublicationLog = DDS_SUBMODULE_MASK_PUBLICATION;
 
 // How often a reliable writer with unacknowledged samples asks for
 // acknowledgements (see WriterSide::prepare).
@@ -24,7 +26,7 @@ struct WriterSide {
     using Listener = DDSDataWriterListener;
     using Qos = DDS_DataWriterQos;
     static constexpr int kind = PRES_TYPEPLUGIN_ENDPOINT_WRITER;
-    static constexpr unsigned int log = PUBLICATION_LOG;
+    static constexpr unsigned int log = kPublicationLog;
     static constexpr const char *name = "writer";
     static constexpr const char *typed_name = "typed writer";
     static constexpr const char *enable_name = "enable writer";
@@ -37,12 +39,12 @@ struct WriterSide {
     {
         return c.fast->create_datawriter(topic, qos, nullptr, fdds::StatusMask::none());
     }
-    static vt_fastdds::ReturnCode delete_fast(Container &c, Impl &writer)
+    static vt::fastdds::ReturnCode delete_fast(Container &c, Impl &writer)
     {
         return c.fast->delete_datawriter(writer.fast);
     }
     // A type without a type-support object gets the layer's own writer.
-    static bool admit(const vt_fastdds::TypeRegistration &, const char *) { return true; }
+    static bool admit(const vt::fastdds::TypeRegistration &, const char *) { return true; }
     // A reliable Fast DDS writer asks its readers for acknowledgements with
     // a heartbeat every heartbeat period (3 s by default) and when its
     // history is full; a volatile writer drops a sample only once every
@@ -79,18 +81,18 @@ DDS_ReturnCode_t DDSPublisher::get_qos(DDS_PublisherQos &qos)
 DDSDataWriter *DDSPublisher::create_datawriter(DDSTopic *topic, const DDS_DataWriterQos &qos,
                                                DDSDataWriterListener *listener, DDS_StatusMask mask)
 {
-    return vt_fastdds::create_endpoint<WriterSide>(*_impl, topic, qos, listener, mask,
+    return vt::fastdds::create_endpoint<WriterSide>(*_impl, topic, qos, listener, mask,
                                                    "DDSPublisher::create_datawriter");
 }
 
 DDS_ReturnCode_t DDSPublisher::delete_datawriter(DDSDataWriter *a_datawriter)
 {
-    return vt_fastdds::delete_endpoint<WriterSide>(*_impl, a_datawriter, "DDSPublisher::delete_datawriter");
+    return vt::fastdds::delete_endpoint<WriterSide>(*_impl, a_datawriter, "DDSPublisher::delete_datawriter");
 }
 
 DDS_ReturnCode_t DDSDomainParticipant_impl::delete_writer(DDSPublisher_impl *publisher, DDSDataWriter_impl *writer)
 {
-    return vt_fastdds::remove_endpoint<WriterSide>(*publisher, writer);
+    return vt::fastdds::remove_endpoint<WriterSide>(*publisher, writer);
 }
 
 // ----------------------------------------------------------------- writer
@@ -102,26 +104,28 @@ DDSEntity_impl *DDSDataWriter::get_impl_EntityI() { return _impl; }
 
 DDS_ReturnCode_t DDSDataWriter::get_liveliness_lost_status(DDS_LivelinessLostStatus &status)
 {
-    return vt_fastdds::fetch_status([this](auto &fast) { return _impl->fast->get_liveliness_lost_status(fast); },
-                                    vt_fastdds::liveliness_lost, status);
+    return vt::fastdds::fetch_status([this](auto &fast) { return _impl->fast->get_liveliness_lost_status(fast); },
+                                    vt::fastdds::liveliness_lost, status);
 }
 
 DDS_ReturnCode_t DDSDataWriter::get_offered_deadline_missed_status(DDS_OfferedDeadlineMissedStatus &status)
 {
-    return vt_fastdds::fetch_status([this](auto &fast) { return _impl->fast->get_offered_deadline_missed_status(fast); },
-                                    vt_fastdds::offered_deadline_missed, status);
+    return vt::fastdds::fetch_status(
+        [this](auto &fast) { return _impl->fast->get_offered_deadline_missed_status(fast); },
+        vt::fastdds::offered_deadline_missed, status);
 }
 
 DDS_ReturnCode_t DDSDataWriter::get_offered_incompatible_qos_status(DDS_OfferedIncompatibleQosStatus &status)
 {
-    return vt_fastdds::fetch_status([this](auto &fast) { return _impl->fast->get_offered_incompatible_qos_status(fast); },
-                                    vt_fastdds::offered_incompatible_qos, status);
+    return vt::fastdds::fetch_status(
+        [this](auto &fast) { return _impl->fast->get_offered_incompatible_qos_status(fast); },
+        vt::fastdds::offered_incompatible_qos, status);
 }
 
 DDS_ReturnCode_t DDSDataWriter::get_publication_matched_status(DDS_PublicationMatchedStatus &status)
 {
-    return vt_fastdds::fetch_status([this](auto &fast) { return _impl->fast->get_publication_matched_status(fast); },
-                                    vt_fastdds::publication_matched, status);
+    return vt::fastdds::fetch_status([this](auto &fast) { return _impl->fast->get_publication_matched_status(fast); },
+                                    vt::fastdds::publication_matched, status);
 }
 
 DDS_ReturnCode_t DDSDataWriter::get_service_request_accepted_status(DDS_ServiceRequestAcceptedStatus &)
@@ -153,27 +157,27 @@ DDSPublisher *DDSDataWriter::get_publisher() { return &_impl->publisher->facade;
 
 DDS_ReturnCode_t DDSDataWriter::wait_for_acknowledgments(const DDS_Duration_t &max_wait)
 {
-    return to_dds(_impl->fast->wait_for_acknowledgments(vt_fastdds::to_fast_duration(max_wait)));
+    return to_dds(_impl->fast->wait_for_acknowledgments(vt::fastdds::to_fast_duration(max_wait)));
 }
 
 DDS_ReturnCode_t DDSDataWriter::set_qos(const DDS_DataWriterQos &qos)
 {
-    return vt_fastdds::set_endpoint_qos(*_impl, qos);
+    return vt::fastdds::set_endpoint_qos(*_impl, qos);
 }
 
 DDS_ReturnCode_t DDSDataWriter::get_qos(DDS_DataWriterQos &qos)
 {
-    return vt_fastdds::get_endpoint_qos(*_impl, qos);
+    return vt::fastdds::get_endpoint_qos(*_impl, qos);
 }
 
 DDS_ReturnCode_t DDSDataWriter::set_listener(DDSDataWriterListener *l, DDS_StatusMask mask)
 {
-    return vt_fastdds::set_endpoint_listener(*_impl, l, mask, WriterSide::matched_status);
+    return vt::fastdds::set_endpoint_listener(*_impl, l, mask, WriterSide::matched_status);
 }
 
 DDSDataWriterListener *DDSDataWriter::get_listener() { return _impl->listener.load(); }
 
 DDS_Boolean DDSDataWriter::compare_typeI(const char *type_name)
 {
-    return vt_fastdds::compare_endpoint_type(*_impl, type_name);
+    return vt::fastdds::compare_endpoint_type(*_impl, type_name);
 }

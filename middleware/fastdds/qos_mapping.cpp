@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
-namespace vt_fastdds {
+namespace fdds = eprosima::fastdds::dds;
+
+namespace vt::fastdds {
 
 namespace {
 
@@ -64,4 +66,4 @@ void read_back(const fdds::TopicQos &fast, DDS_TopicQos &qos) { read_back_common
 void read_back(const fdds::DataWriterQos &fast, DDS_DataWriterQos &qos) { read_back_common(fast, qos); }
 void read_back(const fdds::DataReaderQos &fast, DDS_DataReaderQos &qos) { read_back_common(fast, qos); }
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds

@@ -9,16 +9,16 @@
 #include "convert.h"
 #include "dds_qos.h"
 
-namespace vt_fastdds {
+namespace vt::fastdds {
 
 // The QoS that the layer's record describes, on top of Fast DDS's default.
-void apply(const DDS_TopicQos &qos, fdds::TopicQos &fast);
-void apply(const DDS_DataWriterQos &qos, fdds::DataWriterQos &fast);
-void apply(const DDS_DataReaderQos &qos, fdds::DataReaderQos &fast);
-void read_back(const fdds::TopicQos &fast, DDS_TopicQos &qos);
-void read_back(const fdds::DataWriterQos &fast, DDS_DataWriterQos &qos);
-void read_back(const fdds::DataReaderQos &fast, DDS_DataReaderQos &qos);
+void apply(const DDS_TopicQos &qos, eprosima::fastdds::dds::TopicQos &fast);
+void apply(const DDS_DataWriterQos &qos, eprosima::fastdds::dds::DataWriterQos &fast);
+void apply(const DDS_DataReaderQos &qos, eprosima::fastdds::dds::DataReaderQos &fast);
+void read_back(const eprosima::fastdds::dds::TopicQos &fast, DDS_TopicQos &qos);
+void read_back(const eprosima::fastdds::dds::DataWriterQos &fast, DDS_DataWriterQos &qos);
+void read_back(const eprosima::fastdds::dds::DataReaderQos &fast, DDS_DataReaderQos &qos);
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds
 
 #endif

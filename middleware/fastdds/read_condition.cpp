@@ -9,11 +9,13 @@
 #include "dds_log.h"
 #include "impl.h"
 
-using vt_fastdds::to_dds;
+namespace fdds = eprosima::fastdds::dds;
+
+using vt::fastdds::to_dds;
 
 namespace {
 
-const unsigned int SUBSCRIPTION_LOG = DDS_SUBMODULE_MASK_SUBSCRIPTION;
+const unsigned int kSubscriptionLog = DDS_SUBMODULE_MASK_SUBSCRIPTION;
 
 } // namespace
 
@@ -32,14 +34,14 @@ DDSReadCondition *DDSDataReader_impl::create_condition(const DDS_ReadConditionPa
         }
     }
     if (!listed) {
-        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, SUBSCRIPTION_LOG, context, &RTI_LOG_CREATION_FAILURE_s, "read condition");
+        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, kSubscriptionLog, context, &RTI_LOG_CREATION_FAILURE_s, "read condition");
         return nullptr;
     }
     condition->fast = fast->create_readcondition((fdds::SampleStateMask)params.sample_states,
                                                  (fdds::ViewStateMask)params.view_states,
                                                  (fdds::InstanceStateMask)params.instance_states);
     if (!condition->fast) {
-        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, SUBSCRIPTION_LOG, context, &RTI_LOG_CREATION_FAILURE_s, "read condition");
+        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, kSubscriptionLog, context, &RTI_LOG_CREATION_FAILURE_s, "read condition");
         return nullptr;
     }
     std::lock_guard<std::mutex> list(conditions_lock_);
@@ -54,7 +56,7 @@ fdds::ReadCondition *DDSDataReader_impl::condition_of(DDSReadCondition *conditio
         for (const auto &mine : conditions_)
             if (&mine->facade == condition) return mine->fast;
     }
-    DDSLog_emit(RTI_LOG_BIT_EXCEPTION, SUBSCRIPTION_LOG, context, &DDS_LOG_BAD_PARAMETER_s,
+    DDSLog_emit(RTI_LOG_BIT_EXCEPTION, kSubscriptionLog, context, &DDS_LOG_BAD_PARAMETER_s,
                 condition ? "condition of another reader" : "condition");
     return nullptr;
 }

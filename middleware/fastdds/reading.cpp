@@ -11,7 +11,9 @@
 #include "cdr_stream.h"
 #include "convert.h"
 
-namespace vt_fastdds {
+namespace fdds = eprosima::fastdds::dds;
+
+namespace vt::fastdds {
 
 namespace {
 
@@ -75,7 +77,10 @@ public:
     // Lends work's samples to the caller, or copies them into its buffer.
     DDS_ReturnCode_t deliver(Loan *work, const CallerSequences &caller, bool lend);
     // Copies one decoded sample into the caller's element.
-    bool copy(void *destination, void *sample) { return plugin_.copySampleFnc(reader_.endpoint_data, destination, sample); }
+    bool copy(void *destination, void *sample)
+    {
+        return plugin_.copySampleFnc(reader_.endpoint_data, destination, sample);
+    }
     // Gives work's samples back to the pool and recycles the record.
     void finish(Loan *work);
 
@@ -311,4 +316,4 @@ DDS_ReturnCode_t return_loan(DDSDataReader_impl &reader, void **dataArray, DDS_L
     return DDS_RETCODE_OK;
 }
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds

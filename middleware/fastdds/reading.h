@@ -13,19 +13,19 @@
 
 #include "impl.h"
 
-namespace vt_fastdds {
+namespace vt::fastdds {
 
 // What a read or take asks Fast DDS for, besides the sequences.
 struct ReadArgs {
-    fdds::DataReader *reader;
+    eprosima::fastdds::dds::DataReader *reader;
     DDS_SampleStateMask sample_states;
     DDS_ViewStateMask view_states;
     DDS_InstanceStateMask instance_states;
     bool take;
-    const fdds::InstanceHandle_t *instance; // only this instance, or NULL
+    const eprosima::fastdds::dds::InstanceHandle_t *instance; // only this instance, or NULL
     bool conditioned;                       // the masks come from `of`
     DDSReadCondition *of;
-    fdds::ReadCondition *condition;         // of's Fast DDS condition, once found
+    eprosima::fastdds::dds::ReadCondition *condition;         // of's Fast DDS condition, once found
 };
 
 // The caller's sequences of a read or take (see dds_subscription.h).
@@ -48,7 +48,7 @@ DDS_ReturnCode_t read_or_take(DDSDataReader_impl &reader, const CallerSequences 
 // The same for the instance after `previous`: one Fast DDS call only, since
 // a second could move on to another instance.
 DDS_ReturnCode_t read_or_take_next_instance(DDSDataReader_impl &reader, const CallerSequences &caller,
-                                            const fdds::InstanceHandle_t &previous, ReadArgs args);
+                                            const eprosima::fastdds::dds::InstanceHandle_t &previous, ReadArgs args);
 // The next sample not read before, copied into `received_data`.
 DDS_ReturnCode_t read_or_take_next_sample(DDSDataReader_impl &reader, void *received_data,
                                           DDS_SampleInfo &sample_info, bool take);
@@ -57,6 +57,6 @@ DDS_ReturnCode_t read_or_take_next_sample(DDSDataReader_impl &reader, void *rece
 DDS_ReturnCode_t return_loan(DDSDataReader_impl &reader, void **dataArray, DDS_Long dataCount,
                              DDS_SampleInfoSeq &info_seq);
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds
 
 #endif

@@ -7,12 +7,12 @@
 #include "convert.h"
 #include "dds_log.h"
 
-namespace vt_fastdds {
+namespace vt::fastdds {
 
 namespace {
 
 // Refused samples remembered for reads that meet them again.
-const std::size_t REMEMBERED_REFUSALS = 4096;
+const std::size_t kRememberedRefusals = 4096;
 
 // The one log line of a refused payload.
 void log_refusal(const eprosima::fastdds::dds::SampleInfo &info, std::size_t length, const char *why)
@@ -40,7 +40,7 @@ void RefusalLedger::refuse(const eprosima::fastdds::dds::SampleInfo &info, std::
     // entry forgotten is the first in the set's order (the writer that
     // sorts first, its lowest sequence number); if it is still in the cache
     // it is counted once more.
-    if (in_cache_.size() >= REMEMBERED_REFUSALS) in_cache_.erase(in_cache_.begin());
+    if (in_cache_.size() >= kRememberedRefusals) in_cache_.erase(in_cache_.begin());
     try {
         in_cache_.insert(info.sample_identity);
     } catch (const std::bad_alloc &) {
@@ -74,4 +74,4 @@ void RefusalLedger::rejected_status(eprosima::fastdds::dds::DataReader &reader, 
     if (consume) change_ = 0;
 }
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds

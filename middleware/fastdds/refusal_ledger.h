@@ -22,7 +22,7 @@
 
 #include "dds_status.h"
 
-namespace vt_fastdds {
+namespace vt::fastdds {
 
 class RefusalLedger {
 public:
@@ -47,6 +47,6 @@ private:
     std::atomic<bool> empty_{true};   // in_cache_ is empty; written under lock_
 };
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds
 
 #endif

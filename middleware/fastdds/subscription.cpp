@@ -1,7 +1,6 @@
-// Subscribers and data readers: creation around the type's plug-in and
-// type support, the reader's statuses and settings, and the entry points
-// of its reads. The read path behind those entries is in reading.cpp, read
-// conditions in read_condition.cpp.
+// Subscribers, and the life of their data readers: creation around the
+// type's plug-in and type support, and deletion. The reader's own
+// operations are in data_reader.cpp, its read path in reading.cpp.
 #include <algorithm>
 
 #include "convert.h"
@@ -10,11 +9,13 @@
 #include "impl.h"
 #include "reading.h"
 
-using vt_fastdds::to_dds;
+namespace fdds = eprosima::fastdds::dds;
+
+using vt::fastdds::to_dds;
 
 namespace {
 
-const unsigned int SUBSCRIPTION_LOG = DDS_SUBMODULE_MASK_SUBSCRIPTION;
+const unsigned int kSubscriptionLog = DDS_SUBMODULE_MASK_SUBSCRIPTION;
 
 // What readers have of their own in the life of an endpoint.
 struct ReaderSide {
@@ -24,7 +25,7 @@ struct ReaderSide {
     using Listener = DDSDataReaderListener;
     using Qos = DDS_DataReaderQos;
     static constexpr int kind = PRES_TYPEPLUGIN_ENDPOINT_READER;
-    static constexpr unsigned int log = SUBSCRIPTION_LOG;
+    static constexpr unsigned int log = kSubscriptionLog;
     static constexpr const char *name = "reader";
     static constexpr const char *typed_name = "typed reader";
     static constexpr const char *enable_name = "enable reader";
@@ -37,26 +38,26 @@ struct ReaderSide {
     {
         return c.fast->create_datareader(topic, qos, nullptr, fdds::StatusMask::none());
     }
-    static vt_fastdds::ReturnCode delete_fast(Container &c, Impl &reader)
+    static vt::fastdds::ReturnCode delete_fast(Container &c, Impl &reader)
     {
         return c.fast->delete_datareader(reader.fast);
     }
     // Readers are always typed: the type support makes them.
-    static bool admit(const vt_fastdds::TypeRegistration &registration, const char *context)
+    static bool admit(const vt::fastdds::TypeRegistration &registration, const char *context)
     {
         if (registration.type_support) return true;
-        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, SUBSCRIPTION_LOG, context, &DDS_LOG_USER_TYPE_NOT_REGISTERED);
+        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, kSubscriptionLog, context, &DDS_LOG_USER_TYPE_NOT_REGISTERED);
         return false;
     }
     // Fast DDS hands out at most max_samples_per_read samples per read and
     // reserves room for that many pointers for each read under way. A
     // keyless reader holds at most its history depth (KEEP_LAST) or
     // max_samples: one read then gets all; without a limit one read gets
-    // UNBOUNDED_HISTORY_READ_BATCH, and reading on gets the samples not
+    // kUnboundedHistoryReadBatch, and reading on gets the samples not
     // read before.
     static void prepare(Impl &reader, fdds::DataReaderQos &fast_qos)
     {
-        reader.per_read = DDSDataReader_impl::UNBOUNDED_HISTORY_READ_BATCH;
+        reader.per_read = DDSDataReader_impl::kUnboundedHistoryReadBatch;
         if (fast_qos.history().kind == fdds::KEEP_LAST_HISTORY_QOS)
             reader.per_read = std::max<int32_t>(fast_qos.history().depth, 1);
         else if (fast_qos.resource_limits().max_samples > 0)
@@ -74,7 +75,7 @@ struct ReaderSide {
                           : reader.has_conditions() ? "reader has read conditions"
                                                     : nullptr;
         if (!why) return true;
-        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, SUBSCRIPTION_LOG, delete_name, &RTI_LOG_ANY_FAILURE_s, why);
+        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, kSubscriptionLog, delete_name, &RTI_LOG_ANY_FAILURE_s, why);
         return false;
     }
 };
@@ -94,13 +95,13 @@ DDS_ReturnCode_t DDSSubscriber::get_qos(DDS_SubscriberQos &qos)
 DDSDataReader *DDSSubscriber::create_datareader(DDSTopicDescription *topic, const DDS_DataReaderQos &qos,
                                                 DDSDataReaderListener *listener, DDS_StatusMask mask)
 {
-    return vt_fastdds::create_endpoint<ReaderSide>(*_impl, topic, qos, listener, mask,
+    return vt::fastdds::create_endpoint<ReaderSide>(*_impl, topic, qos, listener, mask,
                                                    "DDSSubscriber::create_datareader");
 }
 
 DDS_ReturnCode_t DDSSubscriber::delete_datareader(DDSDataReader *a_datareader)
 {
-    return vt_fastdds::delete_endpoint<ReaderSide>(*_impl, a_datareader, "DDSSubscriber::delete_datareader");
+    return vt::fastdds::delete_endpoint<ReaderSide>(*_impl, a_datareader, "DDSSubscriber::delete_datareader");
 }
 
 DDS_ReturnCode_t DDSDomainParticipant_impl::delete_reader(DDSSubscriber_impl *subscriber, DDSDataReader_impl *reader)
@@ -108,239 +109,5 @@ DDS_ReturnCode_t DDSDomainParticipant_impl::delete_reader(DDSSubscriber_impl *su
     // What the participant deletes goes with everything it contains.
     const DDS_ReturnCode_t rc = reader->delete_conditions();
     if (rc != DDS_RETCODE_OK) return rc;
-    return vt_fastdds::remove_endpoint<ReaderSide>(*subscriber, reader);
+    return vt::fastdds::remove_endpoint<ReaderSide>(*subscriber, reader);
 }
-
-// ----------------------------------------------------------------- reader
-
-DDSDataReader::DDSDataReader(DDSDataReader *impl) : _impl(impl ? impl->_impl : nullptr) {}
-DDSDataReader::~DDSDataReader() {}
-
-DDSEntity_impl *DDSDataReader::get_impl_EntityI() { return _impl; }
-
-DDSReadCondition *DDSDataReader::create_readcondition(DDS_SampleStateMask sample_states, DDS_ViewStateMask view_states,
-                                                      DDS_InstanceStateMask instance_states)
-{
-    return _impl->create_condition({sample_states, view_states, instance_states});
-}
-DDSReadCondition *DDSDataReader::create_readcondition_w_params(DDS_ReadConditionParams &params)
-{
-    return _impl->create_condition(params);
-}
-DDSQueryCondition *DDSDataReader::create_querycondition(DDS_SampleStateMask, DDS_ViewStateMask,
-                                                        DDS_InstanceStateMask, const char *, const DDS_StringSeq &)
-{
-    return nullptr;
-}
-DDSQueryCondition *DDSDataReader::create_querycondition_w_params(DDS_QueryConditionParams &) { return nullptr; }
-DDSIndexCondition *DDSDataReader::create_indexcondition(DDS_SampleStateMask, DDS_ViewStateMask,
-                                                        DDS_InstanceStateMask, const char *, DDS_SampleInfo &)
-{
-    return nullptr;
-}
-DDS_ReturnCode_t DDSDataReader::create_correlation_index(const char *) { return DDS_RETCODE_UNSUPPORTED; }
-DDS_ReturnCode_t DDSDataReader::create_related_sample_identity_index(const char *) { return DDS_RETCODE_UNSUPPORTED; }
-DDS_ReturnCode_t DDSDataReader::delete_index(const char *) { return DDS_RETCODE_UNSUPPORTED; }
-DDS_ReturnCode_t DDSDataReader::delete_readcondition(DDSReadCondition *condition)
-{
-    return _impl->delete_condition(condition);
-}
-DDS_ReturnCode_t DDSDataReader::delete_contained_entities() { return _impl->delete_conditions(); }
-
-DDS_ReturnCode_t DDSDataReader::wait_for_historical_data(const DDS_Duration_t &max_wait)
-{
-    return to_dds(_impl->fast->wait_for_historical_data(vt_fastdds::to_fast_duration(max_wait)));
-}
-
-DDS_ReturnCode_t DDSDataReader::get_matched_publications(DDS_InstanceHandleSeq &publication_handles)
-{
-    return _impl->matched.get(publication_handles);
-}
-
-DDS_ReturnCode_t DDSDataReader::get_matched_publication_data(DDS_PublicationBuiltinTopicData &,
-                                                             const DDS_InstanceHandle_t &)
-{
-    return DDS_RETCODE_UNSUPPORTED;
-}
-
-DDS_ReturnCode_t DDSDataReader::get_matched_publication_participant_data(DDS_ParticipantBuiltinTopicData &,
-                                                                         const DDS_InstanceHandle_t &)
-{
-    return DDS_RETCODE_UNSUPPORTED;
-}
-
-DDSTopicDescription *DDSDataReader::get_topicdescription() { return &_impl->topic->facade; }
-DDSSubscriber *DDSDataReader::get_subscriber() { return &_impl->subscriber->facade; }
-
-DDS_ReturnCode_t DDSDataReader::get_sample_rejected_status(DDS_SampleRejectedStatus &status)
-{
-    _impl->rejected_status(status, true);
-    return DDS_RETCODE_OK;
-}
-
-DDS_ReturnCode_t DDSDataReader::get_liveliness_changed_status(DDS_LivelinessChangedStatus &status)
-{
-    return vt_fastdds::fetch_status([this](auto &fast) { return _impl->fast->get_liveliness_changed_status(fast); },
-                                    vt_fastdds::liveliness_changed, status);
-}
-
-DDS_ReturnCode_t DDSDataReader::get_requested_deadline_missed_status(DDS_RequestedDeadlineMissedStatus &status)
-{
-    return vt_fastdds::fetch_status([this](auto &fast) { return _impl->fast->get_requested_deadline_missed_status(fast); },
-                                    vt_fastdds::requested_deadline_missed, status);
-}
-
-DDS_ReturnCode_t DDSDataReader::get_requested_incompatible_qos_status(DDS_RequestedIncompatibleQosStatus &status)
-{
-    return vt_fastdds::fetch_status([this](auto &fast) { return _impl->fast->get_requested_incompatible_qos_status(fast); },
-                                    vt_fastdds::requested_incompatible_qos, status);
-}
-
-DDS_ReturnCode_t DDSDataReader::get_sample_lost_status(DDS_SampleLostStatus &status)
-{
-    return vt_fastdds::fetch_status([this](auto &fast) { return _impl->fast->get_sample_lost_status(fast); },
-                                    vt_fastdds::sample_lost, status);
-}
-
-DDS_ReturnCode_t DDSDataReader::get_subscription_matched_status(DDS_SubscriptionMatchedStatus &status)
-{
-    return vt_fastdds::fetch_status([this](auto &fast) { return _impl->fast->get_subscription_matched_status(fast); },
-                                    vt_fastdds::subscription_matched, status);
-}
-
-DDS_ReturnCode_t DDSDataReader::set_qos(const DDS_DataReaderQos &qos)
-{
-    return vt_fastdds::set_endpoint_qos(*_impl, qos);
-}
-
-DDS_ReturnCode_t DDSDataReader::get_qos(DDS_DataReaderQos &qos)
-{
-    return vt_fastdds::get_endpoint_qos(*_impl, qos);
-}
-
-DDS_ReturnCode_t DDSDataReader::set_listener(DDSDataReaderListener *listener, DDS_StatusMask mask)
-{
-    return vt_fastdds::set_endpoint_listener(*_impl, listener, mask, ReaderSide::matched_status);
-}
-
-DDSDataReaderListener *DDSDataReader::get_listener() { return _impl->listener.load(); }
-
-DDS_Boolean DDSDataReader::compare_typeI(const char *type_name)
-{
-    return vt_fastdds::compare_endpoint_type(*_impl, type_name);
-}
-
-// Each read form hands the read path what it asks Fast DDS for.
-
-namespace {
-
-vt_fastdds::ReadArgs read_args(DDSDataReader_impl *reader, DDS_SampleStateMask sample_states,
-                               DDS_ViewStateMask view_states, DDS_InstanceStateMask instance_states,
-                               DDS_Boolean take, const fdds::InstanceHandle_t *instance = nullptr)
-{
-    return {reader->fast, sample_states, view_states, instance_states, take != 0, instance, false, nullptr, nullptr};
-}
-
-vt_fastdds::ReadArgs condition_args(DDSDataReader_impl *reader, DDSReadCondition *condition, DDS_Boolean take,
-                                    const fdds::InstanceHandle_t *instance = nullptr)
-{
-    return {reader->fast, 0, 0, 0, take != 0, instance, true, condition, nullptr};
-}
-
-} // namespace
-
-DDS_ReturnCode_t DDSDataReader::read_or_take_untypedI(
-    DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen,
-    DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer, DDS_Long dataSize,
-    DDS_Long max_samples, DDS_SampleStateMask sample_states, DDS_ViewStateMask view_states,
-    DDS_InstanceStateMask instance_states, DDS_Boolean take)
-{
-    return vt_fastdds::read_or_take(*_impl,
-                                    {isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
-                                     dataSeqHasOwnership, dataSeqContiguousBuffer, dataSize, max_samples},
-                                    read_args(_impl, sample_states, view_states, instance_states, take));
-}
-
-DDS_ReturnCode_t DDSDataReader::read_or_take_w_condition_untypedI(
-    DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen,
-    DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer, DDS_Long dataSize,
-    DDS_Long max_samples, DDSReadCondition *condition, DDS_Boolean take)
-{
-    return vt_fastdds::read_or_take(*_impl,
-                                    {isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
-                                     dataSeqHasOwnership, dataSeqContiguousBuffer, dataSize, max_samples},
-                                    condition_args(_impl, condition, take));
-}
-
-DDS_ReturnCode_t DDSDataReader::read_or_take_next_sample_untypedI(void *received_data, DDS_SampleInfo &sample_info,
-                                                                  DDS_Boolean take)
-{
-    return vt_fastdds::read_or_take_next_sample(*_impl, received_data, sample_info, take != 0);
-}
-
-DDS_ReturnCode_t DDSDataReader::read_or_take_instance_untypedI(
-    DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen,
-    DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer, DDS_Long dataSize,
-    DDS_Long max_samples, const DDS_InstanceHandle_t &a_handle, DDS_SampleStateMask sample_states,
-    DDS_ViewStateMask view_states, DDS_InstanceStateMask instance_states, DDS_Boolean take)
-{
-    const fdds::InstanceHandle_t handle = vt_fastdds::to_fast(a_handle);
-    return vt_fastdds::read_or_take(*_impl,
-                                    {isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
-                                     dataSeqHasOwnership, dataSeqContiguousBuffer, dataSize, max_samples},
-                                    read_args(_impl, sample_states, view_states, instance_states, take, &handle));
-}
-
-// Fast DDS has no instance form with a condition: the instance form with
-// the condition's masks.
-DDS_ReturnCode_t DDSDataReader::read_or_take_instance_w_condition_untypedI(
-    DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen,
-    DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer, DDS_Long dataSize,
-    DDS_Long max_samples, const DDS_InstanceHandle_t &previous_handle, DDSReadCondition *condition,
-    DDS_Boolean take)
-{
-    const fdds::InstanceHandle_t handle = vt_fastdds::to_fast(previous_handle);
-    return vt_fastdds::read_or_take(*_impl,
-                                    {isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen,
-                                     dataSeqHasOwnership, dataSeqContiguousBuffer, dataSize, max_samples},
-                                    condition_args(_impl, condition, take, &handle));
-}
-
-DDS_ReturnCode_t DDSDataReader::read_or_take_next_instance_untypedI(
-    DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen,
-    DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer, DDS_Long dataSize,
-    DDS_Long max_samples, const DDS_InstanceHandle_t &previous_handle, DDS_SampleStateMask sample_states,
-    DDS_ViewStateMask view_states, DDS_InstanceStateMask instance_states, DDS_Boolean take)
-{
-    return vt_fastdds::read_or_take_next_instance(
-        *_impl,
-        {isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen, dataSeqHasOwnership,
-         dataSeqContiguousBuffer, dataSize, max_samples},
-        vt_fastdds::to_fast(previous_handle), read_args(_impl, sample_states, view_states, instance_states, take));
-}
-
-DDS_ReturnCode_t DDSDataReader::read_or_take_next_instance_w_condition_untypedI(
-    DDS_Boolean *isLoan, void ***dataPtrArray, int *dataCount, DDS_SampleInfoSeq &info_seq, DDS_Long dataSeqLen,
-    DDS_Long dataSeqMaxLen, DDS_Boolean dataSeqHasOwnership, void *dataSeqContiguousBuffer, DDS_Long dataSize,
-    DDS_Long max_samples, const DDS_InstanceHandle_t &previous_handle, DDSReadCondition *condition,
-    DDS_Boolean take)
-{
-    return vt_fastdds::read_or_take_next_instance(
-        *_impl,
-        {isLoan, dataPtrArray, dataCount, info_seq, dataSeqLen, dataSeqMaxLen, dataSeqHasOwnership,
-         dataSeqContiguousBuffer, dataSize, max_samples},
-        vt_fastdds::to_fast(previous_handle), condition_args(_impl, condition, take));
-}
-
-DDS_ReturnCode_t DDSDataReader::return_loan_untypedI(void **dataArray, DDS_Long dataCount,
-                                                     DDS_SampleInfoSeq &info_seq)
-{
-    return vt_fastdds::return_loan(*_impl, dataArray, dataCount, info_seq);
-}
-
-DDS_ReturnCode_t DDSDataReader::get_key_value_untypedI(void *, const DDS_InstanceHandle_t &)
-{
-    return DDS_RETCODE_PRECONDITION_NOT_MET;
-}
-
-DDS_InstanceHandle_t DDSDataReader::lookup_instance_untypedI(const void *) { return DDS_HANDLE_NIL; }

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-namespace vt_fastdds {
+namespace vt::fastdds {
 
 bool room_for_threads(int count)
 {
@@ -35,4 +35,4 @@ bool room_for_threads(int count)
     return started;
 }
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds

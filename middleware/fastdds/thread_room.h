@@ -6,14 +6,14 @@
 #ifndef VT_FASTDDS_THREAD_ROOM_H
 #define VT_FASTDDS_THREAD_ROOM_H
 
-namespace vt_fastdds {
+namespace vt::fastdds {
 
 // The threads Fast DDS starts for one participant on the loopback profile.
-constexpr int PARTICIPANT_THREADS = 4;
+constexpr int kParticipantThreads = 4;
 
 // True when `count` threads could be started side by side.
 bool room_for_threads(int count);
 
-} // namespace vt_fastdds
+} // namespace vt::fastdds
 
 #endif

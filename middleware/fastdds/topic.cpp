@@ -10,10 +10,12 @@
 #include "impl.h"
 #include "qos_mapping.h"
 
-using vt_fastdds::barrier;
-using vt_fastdds::DOMAIN_LOG;
-using vt_fastdds::log_bad_domain;
-using vt_fastdds::Undo;
+namespace fdds = eprosima::fastdds::dds;
+
+using vt::fastdds::barrier;
+using vt::fastdds::kDomainLog;
+using vt::fastdds::log_bad_domain;
+using vt::fastdds::Undo;
 
 DDSTopic *DDSDomainParticipant::create_topic(const char *topic_name, const char *type_name,
                                              const DDS_TopicQos &qos, DDSTopicListener *listener,
@@ -32,19 +34,19 @@ DDSTopic *DDSDomainParticipant::create_topic(const char *topic_name, const char 
         log_bad_domain(context, "listener (topic listeners are not supported)");
         return nullptr;
     }
-    return barrier(DOMAIN_LOG, context, [&]() -> DDSTopic * {
+    return barrier(kDomainLog, context, [&]() -> DDSTopic * {
         std::lock_guard<EntityLock> hold(_impl->entity_lock);
         auto registration = _impl->types.find(type_name);
         if (registration == _impl->types.end()) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DOMAIN_LOG, context, &RTI_LOG_ANY_FAILURE_s, "type not registered");
+            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, kDomainLog, context, &RTI_LOG_ANY_FAILURE_s, "type not registered");
             return nullptr;
         }
         _impl->topics.reserve(_impl->topics.size() + 1);
         fdds::TopicQos fast_qos = _impl->fast->get_default_topic_qos();
-        vt_fastdds::apply(qos, fast_qos);
+        vt::fastdds::apply(qos, fast_qos);
         fdds::Topic *fast = _impl->fast->create_topic(topic_name, type_name, fast_qos);
         if (!fast) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DOMAIN_LOG, context, &RTI_LOG_CREATION_FAILURE_s, "topic");
+            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, kDomainLog, context, &RTI_LOG_CREATION_FAILURE_s, "topic");
             return nullptr;
         }
         Undo undo_fast([this, fast] { _impl->fast->delete_topic(fast); });
@@ -58,15 +60,15 @@ DDSTopic *DDSDomainParticipant::create_topic(const char *topic_name, const char 
 DDS_ReturnCode_t DDSDomainParticipant::delete_topic(DDSTopic *topic)
 {
     const char *const context = "DDSDomainParticipant::delete_topic";
-    return barrier(DOMAIN_LOG, context, [&]() -> DDS_ReturnCode_t {
+    return barrier(kDomainLog, context, [&]() -> DDS_ReturnCode_t {
         std::lock_guard<EntityLock> hold(_impl->entity_lock);
         for (auto &impl : _impl->topics) {
             if (&impl->facade != topic) continue;
             if (impl->endpoint_count > 0) return DDS_RETCODE_PRECONDITION_NOT_MET;
-            const DDS_ReturnCode_t rc = vt_fastdds::to_dds(_impl->fast->delete_topic(impl->fast));
+            const DDS_ReturnCode_t rc = vt::fastdds::to_dds(_impl->fast->delete_topic(impl->fast));
             if (rc != DDS_RETCODE_OK) return rc;
             --impl->registration->topic_count;
-            vt_fastdds::erase_owned(_impl->topics, impl.get());
+            vt::fastdds::erase_owned(_impl->topics, impl.get());
             return DDS_RETCODE_OK;
         }
         log_bad_domain(context, "topic");
@@ -89,12 +91,12 @@ DDS_ReturnCode_t DDSTopic::set_qos(const DDS_TopicQos &qos)
 {
     std::lock_guard<EntityLock> hold(get_impl_TopicI()->entity_lock);
     fdds::TopicQos fast_qos = get_impl_TopicI()->fast->get_qos();
-    vt_fastdds::apply(qos, fast_qos);
-    return vt_fastdds::to_dds(get_impl_TopicI()->fast->set_qos(fast_qos));
+    vt::fastdds::apply(qos, fast_qos);
+    return vt::fastdds::to_dds(get_impl_TopicI()->fast->set_qos(fast_qos));
 }
 
 DDS_ReturnCode_t DDSTopic::get_qos(DDS_TopicQos &qos)
 {
-    vt_fastdds::read_back(get_impl_TopicI()->fast->get_qos(), qos);
+    vt::fastdds::read_back(get_impl_TopicI()->fast->get_qos(), qos);
     return DDS_RETCODE_OK;
 }

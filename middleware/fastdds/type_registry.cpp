@@ -15,11 +15,13 @@
 #include "failure.h"
 #include "impl.h"
 
-using vt_fastdds::barrier;
-using vt_fastdds::DOMAIN_LOG;
-using vt_fastdds::log_bad_domain;
-using vt_fastdds::TypeRegistration;
-using vt_fastdds::Undo;
+namespace fdds = eprosima::fastdds::dds;
+
+using vt::fastdds::barrier;
+using vt::fastdds::kDomainLog;
+using vt::fastdds::log_bad_domain;
+using vt::fastdds::TypeRegistration;
+using vt::fastdds::Undo;
 
 namespace {
 
@@ -61,16 +63,16 @@ DDS_ReturnCode_t DDSDomainParticipant::register_type(const char *type_name, cons
         return DDS_RETCODE_BAD_PARAMETER;
     }
     if (plugin->getKeyKindFnc && plugin->getKeyKindFnc() != PRES_TYPEPLUGIN_NO_KEY) {
-        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DOMAIN_LOG, context, &RTI_LOG_ANY_FAILURE_s,
+        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, kDomainLog, context, &RTI_LOG_ANY_FAILURE_s,
                     "types with a key are not supported");
         return DDS_RETCODE_UNSUPPORTED;
     }
-    return barrier(DOMAIN_LOG, context, [&]() -> DDS_ReturnCode_t {
+    return barrier(kDomainLog, context, [&]() -> DDS_ReturnCode_t {
         std::lock_guard<EntityLock> hold(_impl->entity_lock);
         auto existing = _impl->types.find(type_name);
         if (existing != _impl->types.end()) {
             if (!same_plugin(existing->second->plugin, *plugin)) {
-                DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DOMAIN_LOG, context, &RTI_LOG_ANY_FAILURE_s,
+                DDSLog_emit(RTI_LOG_BIT_EXCEPTION, kDomainLog, context, &RTI_LOG_ANY_FAILURE_s,
                             "type name registered with another plug-in");
                 return DDS_RETCODE_PRECONDITION_NOT_MET;
             }
@@ -94,7 +96,7 @@ DDS_ReturnCode_t DDSDomainParticipant::register_type(const char *type_name, cons
             registration.participant_data =
                 plugin->onParticipantAttached(registration_data, &info, TRUE, nullptr, plugin->typeCode);
             if (!registration.participant_data) {
-                DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DOMAIN_LOG, context, &RTI_LOG_CREATION_FAILURE_s,
+                DDSLog_emit(RTI_LOG_BIT_EXCEPTION, kDomainLog, context, &RTI_LOG_CREATION_FAILURE_s,
                             "participant data");
                 return DDS_RETCODE_ERROR;
             }
@@ -103,8 +105,8 @@ DDS_ReturnCode_t DDSDomainParticipant::register_type(const char *type_name, cons
             registration.plugin._userBuffer = nullptr;   // stays the caller's on failure
             _impl->release_registration(registration);
         });
-        fdds::TypeSupport carrier(new vt_fastdds::CarrierType(type_name, &registration.plugin));
-        const DDS_ReturnCode_t rc = vt_fastdds::to_dds(carrier.register_type(_impl->fast, type_name));
+        fdds::TypeSupport carrier(new vt::fastdds::CarrierType(type_name, &registration.plugin));
+        const DDS_ReturnCode_t rc = vt::fastdds::to_dds(carrier.register_type(_impl->fast, type_name));
         if (rc != DDS_RETCODE_OK) return rc;
         undo_attach.keep();
         undo_slot.keep();
@@ -127,7 +129,7 @@ DDS_ReturnCode_t DDSDomainParticipant::unregister_type(const char *type_name)
         log_bad_domain(context, "type_name");
         return DDS_RETCODE_BAD_PARAMETER;
     }
-    return barrier(DOMAIN_LOG, context, [&]() -> DDS_ReturnCode_t {
+    return barrier(kDomainLog, context, [&]() -> DDS_ReturnCode_t {
         std::lock_guard<EntityLock> hold(_impl->entity_lock);
         auto found = _impl->types.find(type_name);
         if (found == _impl->types.end()) {
@@ -135,7 +137,7 @@ DDS_ReturnCode_t DDSDomainParticipant::unregister_type(const char *type_name)
             return DDS_RETCODE_BAD_PARAMETER;
         }
         if (found->second->topic_count > 0) return DDS_RETCODE_PRECONDITION_NOT_MET;
-        const DDS_ReturnCode_t rc = vt_fastdds::to_dds(_impl->fast->unregister_type(type_name));
+        const DDS_ReturnCode_t rc = vt::fastdds::to_dds(_impl->fast->unregister_type(type_name));
         if (rc != DDS_RETCODE_OK) return rc;
         _impl->release_registration(*found->second);
         _impl->types.erase(found);

@@ -6,20 +6,22 @@
 #include "dds_log.h"
 #include "impl.h"
 
-using vt_fastdds::to_dds;
+namespace fdds = eprosima::fastdds::dds;
+
+using vt::fastdds::to_dds;
 
 DDS_ReturnCode_t DDSDataWriter_impl::write(const void *sample, const DDS_InstanceHandle_t &handle,
                                            const DDS_Time_t *timestamp)
 {
     if (!sample) {
-        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_PUBLICATION, "DDSDataWriter::write", &DDS_LOG_BAD_PARAMETER_s,
-                    "instance_data");
+        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_PUBLICATION, "DDSDataWriter::write",
+                    &DDS_LOG_BAD_PARAMETER_s, "instance_data");
         return DDS_RETCODE_BAD_PARAMETER;
     }
-    vt_fastdds::WriteRequest request{&topic->registration->plugin, endpoint_data, sample};
-    const fdds::InstanceHandle_t fast_handle = vt_fastdds::to_fast(handle);
+    vt::fastdds::WriteRequest request{&topic->registration->plugin, endpoint_data, sample};
+    const fdds::InstanceHandle_t fast_handle = vt::fastdds::to_fast(handle);
     if (timestamp && !(timestamp->sec == DDS_TIME_INVALID.sec && timestamp->nanosec == DDS_TIME_INVALID.nanosec))
-        return to_dds(fast->write_w_timestamp(&request, fast_handle, vt_fastdds::to_fast(*timestamp)));
+        return to_dds(fast->write_w_timestamp(&request, fast_handle, vt::fastdds::to_fast(*timestamp)));
     return to_dds(fast->write(&request, fast_handle));
 }
 

@@ -6,7 +6,7 @@
  * points at and never releases.
  *
  * DDSSequence<T> is a plain structure (no base, nothing virtual) so that the
- * free operations in namespace dds_seq apply to any storage of its layout;
+ * free operations in namespace vt::seq apply to any storage of its layout;
  * storage that does not carry DDS_SEQUENCE_INIT_MARK is put into the initial
  * state by the first checking operation. Element behaviour and the name in
  * the log contexts come from SequenceElementTraits<T>.
@@ -28,7 +28,7 @@ inline constexpr DDS_UnsignedLong DDS_SEQUENCE_ABSOLUTE_MAXIMUM_DEFAULT = 214748
 template <class T>
 struct DDSSequence;
 
-namespace dds_seq {
+namespace vt::seq {
 
 template <class T> DDS_Boolean initialize(DDSSequence<T> *self);
 template <class T> DDS_Boolean finalize(DDSSequence<T> *self);
@@ -74,7 +74,7 @@ template <class T> DDS_Boolean unloan(DDSSequence<T> *self);
 template <class T> void get_read_tokenI(const DDSSequence<T> *self, void **token1, void **token2);
 template <class T> void set_read_tokenI(DDSSequence<T> *self, void *token1, void *token2);
 
-} // namespace dds_seq
+} // namespace vt::seq
 
 template <class T>
 struct DDSSequence {

@@ -3,7 +3,7 @@
 
 #include <new>
 
-namespace vt_dynamic {
+namespace vt::dynamic {
 
 Form held_form(DDS_TCKind kind)
 {
@@ -14,7 +14,7 @@ Form held_form(DDS_TCKind kind)
     }
 }
 
-} // namespace vt_dynamic
+} // namespace vt::dynamic
 
 namespace {
 
@@ -27,8 +27,8 @@ bool holdable(const DDS_TypeCode *type)
     for (DDS_UnsignedLong i = 0; i < type->_data._memberCount; ++i) {
         const RTICdrTypeCodeMember &m = type->_data._members[i]._data;
         if (!m._name || !m._representation._typeCode) return false;
-        if (vt_dynamic::held_form(DDS_TypeCode_kind_of(m._representation._typeCode)) ==
-            vt_dynamic::Form::Unsupported)
+        if (vt::dynamic::held_form(DDS_TypeCode_kind_of(m._representation._typeCode)) ==
+            vt::dynamic::Form::Unsupported)
             return false;
     }
     return true;
@@ -45,7 +45,7 @@ DDS_DynamicData *DDS_DynamicData_new(const DDS_TypeCode *type, const DDS_Dynamic
         self->members.reserve(type->_data._memberCount);
         for (DDS_UnsignedLong i = 0; i < type->_data._memberCount; ++i) {
             const RTICdrTypeCodeMember &m = type->_data._members[i]._data;
-            self->members.push_back(vt_dynamic::Member{m._name, m._representation._typeCode, 0, {}});
+            self->members.push_back(vt::dynamic::Member{m._name, m._representation._typeCode, 0, {}});
         }
     } catch (const std::bad_alloc &) {
         delete self;

@@ -49,7 +49,7 @@ bool read_string(RTICdrStream &s, const DDS_TypeCode *type, std::string &out, Re
 
 // One member in the body's byte order; the only place that knows the wire
 // form of each kind that held_form() accepts.
-bool read_value(RTICdrStream &s, vt_dynamic::Member &m, Refusal &why)
+bool read_value(RTICdrStream &s, vt::dynamic::Member &m, Refusal &why)
 {
     switch (DDS_TypeCode_kind_of(m.type)) {
     case DDS_TK_LONG: {
@@ -73,7 +73,7 @@ DDS_ReturnCode_t DDS_DynamicData_from_cdr_buffer(DDS_DynamicData *self, const ch
         return DDS_RETCODE_OUT_OF_RESOURCES;
     try {
         // Decode into a copy so that a refused buffer leaves the sample as it was.
-        std::vector<vt_dynamic::Member> decoded = self->members;
+        std::vector<vt::dynamic::Member> decoded = self->members;
         RTICdrStream s;
         RTICdrStream_init(&s);
         // The stream only reads here; its buffer pointer is not const.
@@ -84,7 +84,7 @@ DDS_ReturnCode_t DDS_DynamicData_from_cdr_buffer(DDS_DynamicData *self, const ch
             ok = refuse(why, length < 4 ? kCdrRefusalShortHeader : kCdrRefusalBadIdentifier);
         } else {
             ok = true;
-            for (vt_dynamic::Member &m : decoded) {
+            for (vt::dynamic::Member &m : decoded) {
                 m.integer = 0;
                 m.text.clear();
                 if (!read_value(s, m, why)) {

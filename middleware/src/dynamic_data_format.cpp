@@ -10,8 +10,8 @@
 
 namespace {
 
-using vt_dynamic::Form;
-using vt_dynamic::Member;
+using vt::dynamic::Form;
+using vt::dynamic::Member;
 
 constexpr std::size_t kIndentWidth = 3; // blanks per level, as sample printing uses
 
@@ -39,7 +39,7 @@ private:
 
 Form form_of(const Member &m)
 {
-    return vt_dynamic::held_form(DDS_TypeCode_kind_of(m.type));
+    return vt::dynamic::held_form(DDS_TypeCode_kind_of(m.type));
 }
 
 void render_default(const DDS_DynamicData &d, const DDS_PrintFormat &f, std::string &out)
@@ -89,7 +89,7 @@ void render_xml(const DDS_DynamicData &d, const DDS_PrintFormat &f, std::string 
         out += '<';
         out += m.name;
         out += '>';
-        if (form_of(m) == Form::Text) vt_text::append_xml_text(out, m.text);
+        if (form_of(m) == Form::Text) vt::text::append_xml_text(out, m.text);
         else out += std::to_string(m.integer);
         out += "</";
         out += m.name;
@@ -113,7 +113,7 @@ void render_json(const DDS_DynamicData &d, const DDS_PrintFormat &f, std::string
     int level = 1;
     if (f.include_root_elements) {
         lines.begin(1);
-        vt_text::append_json_string(out, d.type->_data._name);
+        vt::text::append_json_string(out, d.type->_data._name);
         out += ':';
         out += lines.space();
         out += '{';
@@ -123,10 +123,10 @@ void render_json(const DDS_DynamicData &d, const DDS_PrintFormat &f, std::string
     for (std::size_t i = 0; i < d.members.size(); ++i) {
         const Member &m = d.members[i];
         lines.begin(level);
-        vt_text::append_json_string(out, m.name);
+        vt::text::append_json_string(out, m.name);
         out += ':';
         out += lines.space();
-        if (form_of(m) == Form::Text) vt_text::append_json_string(out, m.text);
+        if (form_of(m) == Form::Text) vt::text::append_json_string(out, m.text);
         else out += std::to_string(m.integer);
         if (i + 1 < d.members.size()) out += ',';
         lines.end();

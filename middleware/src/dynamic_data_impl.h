@@ -9,7 +9,7 @@
 
 #include "dynamic_data.h"
 
-namespace vt_dynamic {
+namespace vt::dynamic {
 
 // How a member's value is kept and printed. Every kind the facility holds
 // maps to one of these in held_form(); adding a primitive kind means one
@@ -25,12 +25,12 @@ struct Member {
     std::string text;            // Form::Text
 };
 
-} // namespace vt_dynamic
+} // namespace vt::dynamic
 
 struct DDS_DynamicData {
     const DDS_TypeCode *type;
     DDS_DynamicDataProperty_t property;
-    std::vector<vt_dynamic::Member> members;
+    std::vector<vt::dynamic::Member> members;
 };
 
 #endif

@@ -16,7 +16,7 @@ struct alignas(16) BlockHeader {
     int kind;
 };
 
-const RTILogMessage HEAP_MISMATCH = {"!heap block released as kind %d tag 0x%x, allocated as kind %d tag 0x%x\n"};
+const RTILogMessage kHeapMismatch = {"!heap block released as kind %d tag 0x%x, allocated as kind %d tag 0x%x\n"};
 
 } // namespace
 
@@ -51,7 +51,7 @@ void RTIOsapiHeap_freeMemoryInternal(void *memory, int blockKind, const char *fu
     if (!memory) return;
     BlockHeader *block = static_cast<BlockHeader *>(memory) - 1;
     if (block->kind != blockKind || block->tag != tag)
-        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_ALL, function, &HEAP_MISMATCH, blockKind,
+        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_ALL, function, &kHeapMismatch, blockKind,
                     tag, block->kind, block->tag);
     std::free(block);
 }

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 
-namespace vt_text {
+namespace vt::text {
 namespace {
 
 constexpr const char *kReplacement = "\xEF\xBF\xBD"; // U+FFFD
@@ -85,4 +85,4 @@ void append_json_string(std::string &out, const std::string &text)
     out += '"';
 }
 
-} // namespace vt_text
+} // namespace vt::text

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace vt_text {
+namespace vt::text {
 
 // Appends `text` as XML character data: &, <, > and " as entities, tab, line
 // feed and carriage return as character references (so that parsers keep
@@ -17,6 +17,6 @@ void append_xml_text(std::string &out, const std::string &text);
 // UTF-8 as U+FFFD; everything else as it stands.
 void append_json_string(std::string &out, const std::string &text);
 
-} // namespace vt_text
+} // namespace vt::text
 
 #endif

@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-namespace typekit {
+namespace vt::typekit {
 
 namespace {
 
@@ -150,4 +150,4 @@ void codec_print(const RecordDesc &d, const void *sample, const char *desc, unsi
     }
 }
 
-} // namespace typekit
+} // namespace vt::typekit

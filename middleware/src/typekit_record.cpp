@@ -3,7 +3,7 @@
 
 #include "dds_heap.h"
 
-namespace typekit {
+namespace vt::typekit {
 
 RTIBool record_initialize_w_params(const RecordDesc &d, void *record, const DDS_TypeAllocationParams_t *params)
 {
@@ -78,4 +78,4 @@ RTIBool record_copy(const RecordDesc &d, void *dst, const void *src)
     return TRUE;
 }
 
-} // namespace typekit
+} // namespace vt::typekit

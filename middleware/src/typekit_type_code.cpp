@@ -1,7 +1,7 @@
 // Type codes made from record descriptions.
 #include "typekit/type_code_builder.h"
 
-namespace typekit {
+namespace vt::typekit {
 
 void type_code_fill(const RecordDesc &d, DDS_TypeCode *tc, DDS_TypeCode_Member *members,
                     DDS_TypeCode *string_codes)
@@ -41,4 +41,4 @@ void type_code_fill(const RecordDesc &d, DDS_TypeCode *tc, DDS_TypeCode_Member *
     t._typeModifier = 0;
 }
 
-} // namespace typekit
+} // namespace vt::typekit

@@ -4,11 +4,11 @@
 
 #include "accident_example.h"
 
-using record_test::Bytes;
+using vt::record_test::Bytes;
 
-const std::vector<record_test::Member> &AccidentCase::members()
+const std::vector<vt::record_test::Member> &AccidentCase::members()
 {
-    static const std::vector<record_test::Member> m = {
+    static const std::vector<vt::record_test::Member> m = {
         {"timestamp", true, offsetof(Accident, timestamp)},
         {"route", true, offsetof(Accident, route)},
         {"vehicle", true, offsetof(Accident, vehicle)},
@@ -29,15 +29,15 @@ const std::vector<std::size_t> &AccidentCase::member_ends()
 }
 
 // Inside the header, and 4 or 5 of the 6 bytes of "08:15" present.
-const std::vector<record_test::CutRange> &AccidentCase::refused_cuts()
+const std::vector<vt::record_test::CutRange> &AccidentCase::refused_cuts()
 {
-    static const std::vector<record_test::CutRange> r = {{0, 4}, {12, 14}};
+    static const std::vector<vt::record_test::CutRange> r = {{0, 4}, {12, 14}};
     return r;
 }
 
-const std::vector<record_test::Patch> &AccidentCase::hostile()
+const std::vector<vt::record_test::Patch> &AccidentCase::hostile()
 {
-    static const std::vector<record_test::Patch> h = {
+    static const std::vector<vt::record_test::Patch> h = {
         {"identifier 4", 0, {0x00, 0x04}},
         {"identifier 0x0101", 0, {0x01, 0x01}},
         {"timestamp length 0xFFFFFFFF", 4, {0xFF, 0xFF, 0xFF, 0xFF}},
@@ -58,9 +58,9 @@ void AccidentCase::fill_print(Accident &a)
     a.stopNumber = -3;
 }
 
-const std::vector<record_test::PrintCase> &AccidentCase::print_cases()
+const std::vector<vt::record_test::PrintCase> &AccidentCase::print_cases()
 {
-    static const std::vector<record_test::PrintCase> c = {
+    static const std::vector<vt::record_test::PrintCase> c = {
         {"sample with desc", true, "acc", 1,
          "   acc:\n      timestamp: \"08:15\"\n      route: \"R7\"\n      vehicle: NULL\n      stopNumber: -3\n"},
         {"sample, no desc", true, nullptr, 0,

@@ -14,7 +14,7 @@ struct AccidentCase {
     using Record = Accident;
     static const char *name() { return "Accident"; }
     static const char *type_name() { return AccidentTYPENAME; }
-    static const std::vector<record_test::Member> &members();
+    static const std::vector<vt::record_test::Member> &members();
 
     static constexpr auto initialize = &Accident_initialize;
     static constexpr auto finalize = &Accident_finalize;
@@ -53,18 +53,18 @@ struct AccidentCase {
 
     // The report 08:15 / R7 / "" / 5, 36 bytes with the header.
     static void fill_example(Accident &a);
-    static const record_test::Bytes &example_le();
-    static const record_test::Bytes &example_be();
+    static const vt::record_test::Bytes &example_le();
+    static const vt::record_test::Bytes &example_be();
 
     static constexpr unsigned int kMaxBody = 784;    // three strings of 255 characters
     static constexpr unsigned int kMinBody = 28;     // three empty strings
     static constexpr unsigned int kAbsentBody = 16;  // three NULL strings
     static constexpr unsigned int kOneShortWritten = 32;  // stopNumber finds no room
     static const std::vector<std::size_t> &member_ends();
-    static const std::vector<record_test::CutRange> &refused_cuts();
-    static const std::vector<record_test::Patch> &hostile();
+    static const std::vector<vt::record_test::CutRange> &refused_cuts();
+    static const std::vector<vt::record_test::Patch> &hostile();
 
     static constexpr const char *kPrintNullMember = "vehicle";
     static void fill_print(Accident &a);
-    static const std::vector<record_test::PrintCase> &print_cases();
+    static const std::vector<vt::record_test::PrintCase> &print_cases();
 };

@@ -5,7 +5,7 @@
 #include "WreckCodec.h"
 #include "dds_test_support.h"
 
-namespace vt_test {
+namespace vt::test {
 namespace {
 
 class TypeSupport : public ParticipantTest<130> {};
@@ -112,4 +112,4 @@ TEST_F(TypeSupport, PrintDataWritesTheMembersToTheDebugOutput)
 }
 
 } // namespace
-} // namespace vt_test
+} // namespace vt::test

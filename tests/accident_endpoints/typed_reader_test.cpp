@@ -3,7 +3,7 @@
 #include "WreckCodec.h"
 #include "dds_test_support.h"
 
-namespace vt_test {
+namespace vt::test {
 namespace {
 
 class TypedReader : public LoopbackTest {
@@ -221,4 +221,4 @@ TEST_F(TypedReader, DestroyOfNullIsOk)
 }
 
 } // namespace
-} // namespace vt_test
+} // namespace vt::test

@@ -3,7 +3,7 @@
 #include "WreckCodec.h"
 #include "dds_test_support.h"
 
-namespace vt_test {
+namespace vt::test {
 namespace {
 
 class TypedWriter : public LoopbackTest {};
@@ -91,4 +91,4 @@ TEST_F(TypedWriter, DestroyDeletesOnlyTheTypedObject)
 }
 
 } // namespace
-} // namespace vt_test
+} // namespace vt::test

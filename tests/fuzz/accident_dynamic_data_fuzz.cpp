@@ -4,5 +4,5 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    return vt_fuzz::CodecHarness<AccidentApi>::dynamic_data(data, size);
+    return vt::fuzz::CodecHarness<AccidentApi>::dynamic_data(data, size);
 }

@@ -22,7 +22,7 @@
 #include "text_oracle.h"
 #include "type_plugin.h"
 
-namespace vt_fuzz {
+namespace vt::fuzz {
 
 // Renders text through `render(str, str_size)` under the size rules of the
 // text form: a size query, a buffer one byte short (refused with the size
@@ -111,7 +111,8 @@ struct CodecHarness {
         VT_FUZZ_REQUIRE(Api::from_cdr_buffer(back.get(), out.data(), n));
         VT_FUZZ_REQUIRE(same_sample<Api>(*a, *back));
 
-        for (DDS_PrintFormatKind kind : kKinds) (void)text_of(*a, {kind, DDS_BOOLEAN_TRUE, DDS_BOOLEAN_FALSE, DDS_BOOLEAN_TRUE});
+        for (DDS_PrintFormatKind kind : kKinds)
+            (void)text_of(*a, {kind, DDS_BOOLEAN_TRUE, DDS_BOOLEAN_FALSE, DDS_BOOLEAN_TRUE});
         return 0;
     }
 
@@ -260,4 +261,4 @@ private:
     }
 };
 
-} // namespace vt_fuzz
+} // namespace vt::fuzz

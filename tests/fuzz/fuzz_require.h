@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace vt_fuzz {
+namespace vt::fuzz {
 
 [[noreturn]] inline void property_failed(const char *what, const char *file, int line)
 {
@@ -13,6 +13,6 @@ namespace vt_fuzz {
     __builtin_trap();
 }
 
-} // namespace vt_fuzz
+} // namespace vt::fuzz
 
-#define VT_FUZZ_REQUIRE(cond) ((cond) ? (void)0 : ::vt_fuzz::property_failed(#cond, __FILE__, __LINE__))
+#define VT_FUZZ_REQUIRE(cond) ((cond) ? (void)0 : ::vt::fuzz::property_failed(#cond, __FILE__, __LINE__))

@@ -4,5 +4,5 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    return vt_fuzz::CodecHarness<PositionApi>::from_cdr_buffer(data, size);
+    return vt::fuzz::CodecHarness<PositionApi>::from_cdr_buffer(data, size);
 }

@@ -10,7 +10,7 @@
 #include "dds_types.h"
 #include "typekit/record_desc.h"
 
-namespace vt_fuzz {
+namespace vt::fuzz {
 
 // A sample made by the record's create_data, destroyed on scope exit.
 template <class Api>
@@ -33,14 +33,14 @@ private:
 template <class Api>
 void fill_stale(typename Api::Record &r, int variant)
 {
-    const typekit::RecordDesc &d = Api::Traits::desc();
+    const vt::typekit::RecordDesc &d = Api::Traits::desc();
     for (unsigned int i = 0; i < d.member_count; ++i) {
-        const typekit::MemberDesc &m = d.members[i];
+        const vt::typekit::MemberDesc &m = d.members[i];
         switch (m.kind) {
-        case typekit::MemberKind::String:
-            std::strcpy(typekit::member_at<char *>(&r, m), variant ? "stale value, second" : "stale");
+        case vt::typekit::MemberKind::String:
+            std::strcpy(vt::typekit::member_at<char *>(&r, m), variant ? "stale value, second" : "stale");
             break;
-        case typekit::MemberKind::Long: typekit::member_at<DDS_Long>(&r, m) = variant ? -1 : 0x5A5A5A5A; break;
+        case vt::typekit::MemberKind::Long: vt::typekit::member_at<DDS_Long>(&r, m) = variant ? -1 : 0x5A5A5A5A; break;
         }
     }
 }
@@ -48,16 +48,16 @@ void fill_stale(typename Api::Record &r, int variant)
 template <class Api>
 bool same_sample(const typename Api::Record &a, const typename Api::Record &b)
 {
-    const typekit::RecordDesc &d = Api::Traits::desc();
+    const vt::typekit::RecordDesc &d = Api::Traits::desc();
     for (unsigned int i = 0; i < d.member_count; ++i) {
-        const typekit::MemberDesc &m = d.members[i];
+        const vt::typekit::MemberDesc &m = d.members[i];
         switch (m.kind) {
-        case typekit::MemberKind::String:
-            if (std::strcmp(typekit::member_at<char *>(&a, m), typekit::member_at<char *>(&b, m)) != 0)
+        case vt::typekit::MemberKind::String:
+            if (std::strcmp(vt::typekit::member_at<char *>(&a, m), vt::typekit::member_at<char *>(&b, m)) != 0)
                 return false;
             break;
-        case typekit::MemberKind::Long:
-            if (typekit::member_at<DDS_Long>(&a, m) != typekit::member_at<DDS_Long>(&b, m)) return false;
+        case vt::typekit::MemberKind::Long:
+            if (vt::typekit::member_at<DDS_Long>(&a, m) != vt::typekit::member_at<DDS_Long>(&b, m)) return false;
             break;
         }
     }
@@ -68,12 +68,12 @@ bool same_sample(const typename Api::Record &a, const typename Api::Record &b)
 template <class Api>
 bool strings_bounded(const typename Api::Record &r)
 {
-    const typekit::RecordDesc &d = Api::Traits::desc();
+    const vt::typekit::RecordDesc &d = Api::Traits::desc();
     for (unsigned int i = 0; i < d.member_count; ++i) {
-        const typekit::MemberDesc &m = d.members[i];
-        if (m.kind != typekit::MemberKind::String) continue;
-        const char *s = typekit::member_at<char *>(&r, m);
-        if (!s || strnlen(s, typekit::kStringBound) >= typekit::kStringBound) return false;
+        const vt::typekit::MemberDesc &m = d.members[i];
+        if (m.kind != vt::typekit::MemberKind::String) continue;
+        const char *s = vt::typekit::member_at<char *>(&r, m);
+        if (!s || strnlen(s, vt::typekit::kStringBound) >= vt::typekit::kStringBound) return false;
     }
     return true;
 }
@@ -89,16 +89,16 @@ struct MemberValue {
 template <class Api>
 std::vector<MemberValue> member_values(const typename Api::Record &r)
 {
-    const typekit::RecordDesc &d = Api::Traits::desc();
+    const vt::typekit::RecordDesc &d = Api::Traits::desc();
     std::vector<MemberValue> out;
     for (unsigned int i = 0; i < d.member_count; ++i) {
-        const typekit::MemberDesc &m = d.members[i];
-        if (m.kind == typekit::MemberKind::String)
-            out.push_back({m.name, true, typekit::member_at<char *>(&r, m), 0});
+        const vt::typekit::MemberDesc &m = d.members[i];
+        if (m.kind == vt::typekit::MemberKind::String)
+            out.push_back({m.name, true, vt::typekit::member_at<char *>(&r, m), 0});
         else
-            out.push_back({m.name, false, {}, typekit::member_at<DDS_Long>(&r, m)});
+            out.push_back({m.name, false, {}, vt::typekit::member_at<DDS_Long>(&r, m)});
     }
     return out;
 }
 
-} // namespace vt_fuzz
+} // namespace vt::fuzz

@@ -10,7 +10,7 @@
 
 #include "cdr_stream.h"
 
-namespace vt_fuzz {
+namespace vt::fuzz {
 
 struct StreamCase {
     bool header;      // bit 0: the encapsulation header is part of the call
@@ -52,4 +52,4 @@ struct StreamCase {
 // Bytes from the buffer's start to the stream's position.
 inline std::size_t offset_of(const RTICdrStream &s) { return (std::size_t)(s._currentPosition - s._buffer); }
 
-} // namespace vt_fuzz
+} // namespace vt::fuzz

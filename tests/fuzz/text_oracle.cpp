@@ -7,7 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-namespace vt_fuzz {
+namespace vt::fuzz {
 namespace {
 
 bool mismatch(const char *form, const char *what, const char *member)
@@ -99,4 +99,4 @@ bool xml_holds(const std::string &text, bool root, const char *type_name, const 
     return true;
 }
 
-} // namespace vt_fuzz
+} // namespace vt::fuzz

@@ -7,7 +7,7 @@
 
 #include "sample_ops.h"
 
-namespace vt_fuzz {
+namespace vt::fuzz {
 
 // The text is one JSON object ({type: {...}} with the root element) whose
 // keys are the members in order, integers equal and strings equal wherever
@@ -21,4 +21,4 @@ bool json_holds(const std::string &text, bool root, const char *type_name, const
 // characters XML 1.0 carries (the formatter replaces the others).
 bool xml_holds(const std::string &text, bool root, const char *type_name, const std::vector<MemberValue> &members);
 
-} // namespace vt_fuzz
+} // namespace vt::fuzz

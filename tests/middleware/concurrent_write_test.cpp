@@ -6,7 +6,7 @@
 #include "WreckCodec.h"
 #include "dds_test_support.h"
 
-namespace vt_test {
+namespace vt::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -83,4 +83,4 @@ TEST(ConcurrentSizes, OneWritersEndpointDataSizesSamplesInTwoThreads)
 }
 
 } // namespace
-} // namespace vt_test
+} // namespace vt::test

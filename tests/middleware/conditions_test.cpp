@@ -8,7 +8,7 @@
 #include "dds_test_support.h"
 #include "raw_endpoints.h"
 
-namespace vt_test {
+namespace vt::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -239,10 +239,10 @@ TEST_F(Conditions, AReaderGoesOnlyOnceItsConditionsAreGone)
 TEST_F(Conditions, RefusedPayloadsBetweenGoodOnesAreDroppedAndCountedOnce)
 {
     AccidentParticipant receiving(43);
-    vt_raw::RawWriter raw(43, kTopic, "Accident");
+    vt::raw::RawWriter raw(43, kTopic, "Accident");
     AccidentDataReader *r = receiving.reader();
     ASSERT_TRUE(r && raw.ok() && raw.wait_for_readers(1, 10s));
-    vt_raw::Bytes bad = example_bytes();
+    vt::raw::Bytes bad = example_bytes();
     bad[24] = 0x2C;   // vehicle's length 300: over the bound
     bad[25] = 0x01;
     LogCapture log;
@@ -428,4 +428,4 @@ TEST_F(UnlimitedRead, DeliversEveryWaitingSampleOnLoanThenByCopy)
 }
 
 } // namespace
-} // namespace vt_test
+} // namespace vt::test

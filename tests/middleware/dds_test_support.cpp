@@ -9,7 +9,7 @@
 #include "WreckCodec.h"
 #include "accident_example.h"
 
-namespace vt_test {
+namespace vt::test {
 
 const char *const kTopic = "R5190_vtrane: PT/ACC";
 
@@ -209,4 +209,4 @@ std::vector<Received> take_until(AccidentDataReader *reader, std::size_t n, std:
     return out;
 }
 
-} // namespace vt_test
+} // namespace vt::test

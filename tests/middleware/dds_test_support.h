@@ -20,7 +20,7 @@
 #include "AccidentTypeSupport.h"
 #include "dds_cpp.h"
 
-namespace vt_test {
+namespace vt::test {
 
 extern const char *const kTopic;   // "R5190_vtrane: PT/ACC"
 
@@ -170,6 +170,6 @@ DDS_ReturnCode_t take_all(AccidentDataReader *reader, std::vector<Received> &out
 std::vector<Received> take_until(AccidentDataReader *reader, std::size_t n,
                                  std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
-} // namespace vt_test
+} // namespace vt::test
 
 #endif

@@ -4,7 +4,7 @@
 #include "dds_test_support.h"
 #include "raw_endpoints.h"
 
-namespace vt_test {
+namespace vt::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -33,12 +33,12 @@ TEST_F(Delivery, TwoParticipantsOfOneProcessGetEqualSamplesInOrder)
 TEST_F(Delivery, TheWireCarriesExactlyTheBytesOfTheEncoding)
 {
     AccidentParticipant sending(101);
-    vt_raw::RawReader raw(101, kTopic, "Accident");
+    vt::raw::RawReader raw(101, kTopic, "Accident");
     AccidentDataWriter *writer = sending.writer();
     ASSERT_TRUE(writer && raw.ok());
     ASSERT_TRUE(wait_matched(writer, 1));
     ASSERT_EQ(writer->write(*example_sample(), DDS_HANDLE_NIL), DDS_RETCODE_OK);
-    const std::vector<vt_raw::Bytes> got = raw.take(1, 10s);
+    const std::vector<vt::raw::Bytes> got = raw.take(1, 10s);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], example_bytes());
 }
@@ -119,4 +119,4 @@ TEST_F(Delivery, CreateWriteTakeDeleteCyclesLeaveNothingBehind)
 }
 
 } // namespace
-} // namespace vt_test
+} // namespace vt::test

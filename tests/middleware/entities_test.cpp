@@ -5,7 +5,7 @@
 
 #include "dds_test_support.h"
 
-namespace vt_test {
+namespace vt::test {
 namespace {
 
 class Entities : public LoopbackTest {};
@@ -152,4 +152,4 @@ TEST_F(Entities, UnlockByAThreadThatHoldsNoLockIsRefused)
 }
 
 } // namespace
-} // namespace vt_test
+} // namespace vt::test

@@ -82,7 +82,7 @@ void *allocate_or_throw(std::size_t size, std::size_t alignment)
 
 } // namespace
 
-namespace vt_test {
+namespace vt::test {
 
 void fail_allocation(long n)
 {
@@ -101,7 +101,7 @@ bool allocation_failed()
     return failed;
 }
 
-} // namespace vt_test
+} // namespace vt::test
 
 void *operator new(std::size_t size) { return allocate_or_throw(size, 0); }
 void *operator new[](std::size_t size) { return allocate_or_throw(size, 0); }

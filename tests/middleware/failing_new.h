@@ -8,13 +8,13 @@
 #ifndef VT_TESTS_FAILING_NEW_H
 #define VT_TESTS_FAILING_NEW_H
 
-namespace vt_test {
+namespace vt::test {
 
 // The n-th allocation of this thread from now on fails (n > 0).
 void fail_allocation(long n);
 // Disarms; true when the armed allocation came and failed.
 bool allocation_failed();
 
-} // namespace vt_test
+} // namespace vt::test
 
 #endif

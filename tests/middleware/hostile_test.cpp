@@ -8,11 +8,11 @@
 #include "dds_test_support.h"
 #include "raw_endpoints.h"
 
-namespace vt_test {
+namespace vt::test {
 namespace {
 
 using namespace std::chrono_literals;
-using vt_raw::Bytes;
+using vt::raw::Bytes;
 
 struct Hostile {
     const char *what;
@@ -55,7 +55,7 @@ class HostileBytes : public LoopbackTest {};
 TEST_F(HostileBytes, OnlyTheGoodSamplesArriveAndTheRefusedOnesAreCounted)
 {
     AccidentParticipant receiving(103);
-    vt_raw::RawWriter raw(103, kTopic, "Accident");
+    vt::raw::RawWriter raw(103, kTopic, "Accident");
     AccidentDataReader *reader = receiving.reader();
     ASSERT_TRUE(reader && raw.ok());
     ASSERT_TRUE(raw.wait_for_readers(1, 10s));
@@ -97,7 +97,7 @@ TEST_F(HostileBytes, OnlyTheGoodSamplesArriveAndTheRefusedOnesAreCounted)
 TEST_F(HostileBytes, ARefusedSampleThatReadsMeetAgainIsCountedOnce)
 {
     AccidentParticipant receiving(104);
-    vt_raw::RawWriter raw(104, kTopic, "Accident");
+    vt::raw::RawWriter raw(104, kTopic, "Accident");
     AccidentDataReader *reader = receiving.reader();
     ASSERT_TRUE(reader && raw.ok());
     ASSERT_TRUE(raw.wait_for_readers(1, 10s));
@@ -125,4 +125,4 @@ TEST_F(HostileBytes, ARefusedSampleThatReadsMeetAgainIsCountedOnce)
 }
 
 } // namespace
-} // namespace vt_test
+} // namespace vt::test

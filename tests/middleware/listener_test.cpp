@@ -7,7 +7,7 @@
 #include "child_process.h"
 #include "dds_test_support.h"
 
-namespace vt_test {
+namespace vt::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -161,4 +161,4 @@ TEST_F(Listeners, TheWriterListenerIsHandedTheTypedWriter)
 }
 
 } // namespace
-} // namespace vt_test
+} // namespace vt::test

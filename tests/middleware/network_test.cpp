@@ -7,7 +7,7 @@
 
 #include <sstream>
 
-namespace vt_test {
+namespace vt::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -16,7 +16,7 @@ class Network : public LoopbackTest {};
 
 TEST_F(Network, ParticipantsUseLoopbackUnicastOnly)
 {
-    const vt_raw::ParticipantNetwork network = vt_raw::default_participant_network(105);
+    const vt::raw::ParticipantNetwork network = vt::raw::default_participant_network(105);
     EXPECT_FALSE(network.builtin_transports);
     ASSERT_FALSE(network.unicast.empty());
     for (const std::string &locator : network.unicast) EXPECT_EQ(locator.rfind("UDPv4:[127.0.0.1]:", 0), 0u) << locator;
@@ -75,4 +75,4 @@ TEST_F(Network, AnotherProcessReceivesWhatThisOneWrites)
 }
 
 } // namespace
-} // namespace vt_test
+} // namespace vt::test

@@ -16,7 +16,7 @@
 
 namespace {
 
-const char *const TOPIC = "R5190_vtrane: PT/ACC";
+const char *const kTopic = "R5190_vtrane: PT/ACC";
 
 // What one round has made so far.
 struct Made {
@@ -41,7 +41,7 @@ void topic(Made &m)
 {
     if (AccidentTypeSupport::register_type(m.participant, AccidentTypeSupport::get_type_name()) != DDS_RETCODE_OK)
         return;
-    m.topic = m.participant->create_topic(TOPIC, AccidentTypeSupport::get_type_name(), DDS_TOPIC_QOS_DEFAULT,
+    m.topic = m.participant->create_topic(kTopic, AccidentTypeSupport::get_type_name(), DDS_TOPIC_QOS_DEFAULT,
                                           nullptr, DDS_STATUS_MASK_NONE);
 }
 
@@ -49,14 +49,14 @@ bool writer(Made &m)
 {
     DDSPublisher *publisher = m.participant->create_publisher(DDS_PUBLISHER_QOS_DEFAULT, nullptr, 0);
     return publisher && AccidentDataWriter::narrow(publisher->create_datawriter(
-                            m.topic, vt_test::reliable_writer_qos(), nullptr, DDS_STATUS_MASK_NONE));
+                            m.topic, vt::test::reliable_writer_qos(), nullptr, DDS_STATUS_MASK_NONE));
 }
 
 bool reader(Made &m)
 {
     DDSSubscriber *subscriber = m.participant->create_subscriber(DDS_SUBSCRIBER_QOS_DEFAULT, nullptr, 0);
     return subscriber && AccidentDataReader::narrow(subscriber->create_datareader(
-                             m.topic, vt_test::reliable_reader_qos(), &quiet_listener, DDS_STATUS_MASK_ALL));
+                             m.topic, vt::test::reliable_reader_qos(), &quiet_listener, DDS_STATUS_MASK_ALL));
 }
 
 struct Stage {
@@ -77,7 +77,7 @@ void participant_and_topic(Made &m)
     ASSERT_NE(m.topic, nullptr);
 }
 
-const Stage STAGES[] = {
+const Stage kStages[] = {
     {"participant", 3, nothing_before, [](Made &m) { participant(m); return m.participant != nullptr; }},
     {"type_and_topic", 4, [](Made &m) { participant(m); }, [](Made &m) { topic(m); return m.topic != nullptr; }},
     {"publisher_and_writer", 5, participant_and_topic, writer},
@@ -87,7 +87,7 @@ const Stage STAGES[] = {
 std::atomic<int> logged{0};
 void count_log(const char *, const char *, void *) { ++logged; }
 
-class OutOfMemory : public vt_test::LoopbackTest, public ::testing::WithParamInterface<Stage> {
+class OutOfMemory : public vt::test::LoopbackTest, public ::testing::WithParamInterface<Stage> {
 protected:
     void SetUp() override
     {
@@ -105,9 +105,9 @@ TEST_P(OutOfMemory, EveryFailingAllocationIsRefusedAndUndone)
         Made made{stage.domain};
         stage.before(made);
         if (::testing::Test::HasFatalFailure()) return;
-        vt_test::fail_allocation(n);
+        vt::test::fail_allocation(n);
         const bool made_it = stage.make(made);
-        const bool failed = vt_test::allocation_failed();
+        const bool failed = vt::test::allocation_failed();
         if (!failed) {
             EXPECT_TRUE(made_it) << stage.name << ": needs fewer than " << n << " allocations, yet failed";
         }
@@ -126,7 +126,7 @@ TEST_P(OutOfMemory, EveryFailingAllocationIsRefusedAndUndone)
     std::printf("%s: %ld allocations, each failed once\n", stage.name, n - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Creation, OutOfMemory, ::testing::ValuesIn(STAGES),
+INSTANTIATE_TEST_SUITE_P(Creation, OutOfMemory, ::testing::ValuesIn(kStages),
                          [](const ::testing::TestParamInfo<Stage> &case_info) {
                              return std::string(case_info.param.name);
                          });

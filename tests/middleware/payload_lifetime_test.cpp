@@ -12,7 +12,7 @@
 #include "WreckCodec.h"
 #include "dds_test_support.h"
 
-namespace vt_test {
+namespace vt::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -133,4 +133,4 @@ TEST_F(PayloadLifetime, ATakenPayloadOutlivesTheSamplesThatReplaceItUntilTheLoan
 }
 
 } // namespace
-} // namespace vt_test
+} // namespace vt::test

@@ -6,7 +6,7 @@
 #include "WreckCodec.h"
 #include "dds_test_support.h"
 
-namespace vt_test {
+namespace vt::test {
 namespace {
 
 // Counters of what the layer did with the type and its endpoints.
@@ -200,4 +200,4 @@ TEST_F(Registration, WithoutATypeSupportObjectReadersAreRefusedAndWritersStayUnt
 }
 
 } // namespace
-} // namespace vt_test
+} // namespace vt::test

@@ -10,7 +10,7 @@
 #include "child_process.h"
 #include "dds_test_support.h"
 
-namespace vt_test {
+namespace vt::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -181,4 +181,4 @@ TEST_F(ConcurrentShutdown, ExitDuringAListenerCallEndsTheEngineFirst)
 }
 
 } // namespace
-} // namespace vt_test
+} // namespace vt::test

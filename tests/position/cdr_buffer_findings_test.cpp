@@ -11,7 +11,7 @@
 #include "PlaceCodec_buffers.h"
 #include "position_sample.h"
 
-using record_test::Bytes;
+using vt::record_test::Bytes;
 
 TEST(PositionCdrBufferFindings, BuffersEndingCloseAfterAStringDecodeWithinThemselves)
 {

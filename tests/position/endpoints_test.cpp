@@ -16,8 +16,8 @@
 
 namespace {
 
-using record_test::Bytes;
-using vt_test::LogCapture;
+using vt::record_test::Bytes;
+using vt::test::LogCapture;
 
 // Domains 140-159 belong to these tests (tests/DOMAINS.md).
 enum : DDS_DomainId_t { kLoanDomain = 140, kCopyDomain = 141, kNarrowDomain = 142, kStaticsDomain = 143 };
@@ -56,11 +56,11 @@ struct PositionParticipant {
     // Reliable and keeping every sample, so that a burst arrives whole.
     DDSDataWriter *writer(DDSTopic *on)
     {
-        return publisher->create_datawriter(on, vt_test::reliable_writer_qos(), nullptr, DDS_STATUS_MASK_NONE);
+        return publisher->create_datawriter(on, vt::test::reliable_writer_qos(), nullptr, DDS_STATUS_MASK_NONE);
     }
     DDSDataReader *reader(DDSTopic *on)
     {
-        return subscriber->create_datareader(on, vt_test::reliable_reader_qos(), nullptr, DDS_STATUS_MASK_NONE);
+        return subscriber->create_datareader(on, vt::test::reliable_reader_qos(), nullptr, DDS_STATUS_MASK_NONE);
     }
 };
 
@@ -78,7 +78,7 @@ void fill_sample(Position &p, int i)
 }
 
 // A writer on one participant and a reader on another, matched.
-struct PositionLink : vt_test::LoopbackTest {
+struct PositionLink : vt::test::LoopbackTest {
     static constexpr int kSamples = 5;
     std::unique_ptr<PositionParticipant> pub_side, sub_side;
     PositionDataWriter *writer = nullptr;
@@ -94,7 +94,7 @@ struct PositionLink : vt_test::LoopbackTest {
         reader = PositionDataReader::narrow(sub_side->reader(sub_side->topic));
         ASSERT_NE(writer, nullptr);
         ASSERT_NE(reader, nullptr);
-        ASSERT_TRUE(vt_test::wait_matched(writer, 1) && vt_test::wait_matched(reader, 1))
+        ASSERT_TRUE(vt::test::wait_matched(writer, 1) && vt::test::wait_matched(reader, 1))
             << "the writer and the reader never matched";
     }
 
@@ -234,7 +234,7 @@ TEST_F(PositionLink, TakeCopiesCompleteSamplesIntoASequenceWithRoom)
     expect_samples(data, infos, 2, kSamples - 2);
 }
 
-using PositionNarrow = vt_test::LoopbackTest;
+using PositionNarrow = vt::test::LoopbackTest;
 
 TEST_F(PositionNarrow, RefusesNullAndAccidentEndpointsAndAcceptsAnyRegisteredName)
 {
@@ -284,7 +284,7 @@ TEST_F(PositionNarrow, RefusesNullAndAccidentEndpointsAndAcceptsAnyRegisteredNam
     }
 }
 
-using PositionTypeSupportStatics = vt_test::LoopbackTest;
+using PositionTypeSupportStatics = vt::test::LoopbackTest;
 
 TEST_F(PositionTypeSupportStatics, ForwardToThePositionFunctions)
 {

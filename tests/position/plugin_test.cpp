@@ -3,6 +3,6 @@
 #include "position_case.h"
 #include "record_plugin_suite.h"
 
-namespace record_test {
+namespace vt::record_test {
 INSTANTIATE_TYPED_TEST_SUITE_P(Position, RecordPlugin, PositionCase);
 }

@@ -4,11 +4,11 @@
 
 #include "position_sample.h"
 
-using record_test::Bytes;
+using vt::record_test::Bytes;
 
-const std::vector<record_test::Member> &PositionCase::members()
+const std::vector<vt::record_test::Member> &PositionCase::members()
 {
-    static const std::vector<record_test::Member> m = {
+    static const std::vector<vt::record_test::Member> m = {
         {"timestamp", true, offsetof(Position, timestamp)},
         {"route", true, offsetof(Position, route)},
         {"vehicle", true, offsetof(Position, vehicle)},
@@ -38,9 +38,9 @@ const std::vector<std::size_t> &PositionCase::member_ends()
 
 // Inside the header, and a string cut inside its characters with 4 or more
 // of them present.
-const std::vector<record_test::CutRange> &PositionCase::refused_cuts()
+const std::vector<vt::record_test::CutRange> &PositionCase::refused_cuts()
 {
-    static const std::vector<record_test::CutRange> r = {
+    static const std::vector<vt::record_test::CutRange> r = {
         {0, 4},    // inside the header
         {12, 17},  // 4 to 8 of the 9 bytes of "08:15:30"
         {36, 39},  // 4 to 6 of the 7 bytes of "BUS-42"
@@ -49,9 +49,9 @@ const std::vector<record_test::CutRange> &PositionCase::refused_cuts()
     return r;
 }
 
-const std::vector<record_test::Patch> &PositionCase::hostile()
+const std::vector<vt::record_test::Patch> &PositionCase::hostile()
 {
-    static const std::vector<record_test::Patch> h = {
+    static const std::vector<vt::record_test::Patch> h = {
         {"identifier 4", 0, {0x00, 0x04}},
         {"identifier 0x0100", 0, {0x01, 0x00}},
         {"timestamp length 0xFFFFFFFF", 4, {0xFF, 0xFF, 0xFF, 0xFF}},
@@ -69,9 +69,9 @@ const std::vector<record_test::Patch> &PositionCase::hostile()
 
 void PositionCase::fill_print(Position &p) { fill_example(p); }
 
-const std::vector<record_test::PrintCase> &PositionCase::print_cases()
+const std::vector<vt::record_test::PrintCase> &PositionCase::print_cases()
 {
-    static const std::vector<record_test::PrintCase> c = {
+    static const std::vector<vt::record_test::PrintCase> c = {
         {"sample with desc", true, "pos", 1,
          "   pos:\n"
          "      timestamp: \"08:15:30\"\n"

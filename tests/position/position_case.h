@@ -14,7 +14,7 @@ struct PositionCase {
     using Record = Position;
     static const char *name() { return "Position"; }
     static const char *type_name() { return PositionTYPENAME; }
-    static const std::vector<record_test::Member> &members();
+    static const std::vector<vt::record_test::Member> &members();
 
     static constexpr auto initialize = &Position_initialize;
     static constexpr auto finalize = &Position_finalize;
@@ -54,18 +54,18 @@ struct PositionCase {
     // Strings of 8, 1, 6 and 5 characters, integers 3, 10, 90 and 75: 68
     // bytes with the header.
     static void fill_example(Position &p);
-    static const record_test::Bytes &example_le();
-    static const record_test::Bytes &example_be();
+    static const vt::record_test::Bytes &example_le();
+    static const vt::record_test::Bytes &example_be();
 
     static constexpr unsigned int kMaxBody = 1056;   // four strings of 255 characters
     static constexpr unsigned int kMinBody = 48;     // four empty strings
     static constexpr unsigned int kAbsentBody = 32;  // four NULL strings
     static constexpr unsigned int kOneShortWritten = 64;  // fillInRatio finds no room
     static const std::vector<std::size_t> &member_ends();
-    static const std::vector<record_test::CutRange> &refused_cuts();
-    static const std::vector<record_test::Patch> &hostile();
+    static const std::vector<vt::record_test::CutRange> &refused_cuts();
+    static const std::vector<vt::record_test::Patch> &hostile();
 
     static constexpr const char *kPrintNullMember = "vehicle";
     static void fill_print(Position &p);
-    static const std::vector<record_test::PrintCase> &print_cases();
+    static const std::vector<vt::record_test::PrintCase> &print_cases();
 };

@@ -4,7 +4,7 @@
 
 #include "position_case.h"
 
-using record_test::Bytes;
+using vt::record_test::Bytes;
 
 OwnedPosition::OwnedPosition() { Position_initialize(&p); }
 
@@ -27,7 +27,7 @@ OwnedPosition::~OwnedPosition() { Position_finalize(&p); }
 
 void expect_same_position(const Position &want, const Position &got)
 {
-    record_test::expect_same<PositionCase>(want, got);
+    vt::record_test::expect_same<PositionCase>(want, got);
 }
 
 // Offsets count from the first byte of the header; the body's alignment

@@ -28,5 +28,5 @@ void expect_same_position(const Position &want, const Position &got);
 
 // The example with the header, little-endian (identifier 1) and big-endian
 // (identifier 0): 68 bytes each.
-extern const record_test::Bytes kExampleLE;
-extern const record_test::Bytes kExampleBE;
+extern const vt::record_test::Bytes kExampleLE;
+extern const vt::record_test::Bytes kExampleBE;

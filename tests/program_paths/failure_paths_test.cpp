@@ -31,7 +31,7 @@ enum class Program { wreckwatch, wreckfeed };
 struct Row {
     const char *name;
     Program program;
-    layer_faults::Plan plan;
+    vt::layer_faults::Plan plan;
     int count;
     const char *err;
     int status;
@@ -72,25 +72,25 @@ struct Outcome {
     bool stopped;
 };
 
-Outcome run(Program program, const layer_faults::Plan &plan, int count)
+Outcome run(Program program, const vt::layer_faults::Plan &plan, int count)
 {
     RTILog_setSink(quiet_log, nullptr);
-    layer_faults::arm(plan);
+    vt::layer_faults::arm(plan);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     Outcome r{};
     try {
         r.status = program == Program::wreckwatch ? subscriber_main(kSubscriberDomain, count)
                                                   : wreckfeed_main(kPublisherDomain, count);
-    } catch (const layer_faults::Stopped &) {
+    } catch (const vt::layer_faults::Stopped &) {
         r.stopped = true;
     }
     std::fflush(stdout);
     std::fflush(stderr);
     r.out = testing::internal::GetCapturedStdout();
     r.err = testing::internal::GetCapturedStderr();
-    r.calls = layer_faults::calls();
-    layer_faults::clean_up(r.stopped || r.status != 0);
+    r.calls = vt::layer_faults::calls();
+    vt::layer_faults::clean_up(r.stopped || r.status != 0);
     RTILog_setSink(nullptr, nullptr);
     return r;
 }

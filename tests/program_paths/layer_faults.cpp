@@ -13,7 +13,7 @@
 #include "WreckCodec.h"
 #include "dds_cpp.h"
 
-namespace layer_faults {
+namespace vt::layer_faults {
 
 namespace {
 
@@ -50,8 +50,9 @@ using CreateParticipant = DDSDomainParticipant *(*)(DDSDomainParticipantFactory 
 using DeleteParticipant = DDS_ReturnCode_t (*)(DDSDomainParticipantFactory *, DDSDomainParticipant *);
 using DeleteContained = DDS_ReturnCode_t (*)(DDSDomainParticipant *);
 
-const auto real_create_participant = real<CreateParticipant>(
-    "_ZN27DDSDomainParticipantFactory18create_participantEiRK24DDS_DomainParticipantQosP28DDSDomainParticipantListenerj");
+const auto real_create_participant =
+    real<CreateParticipant>("_ZN27DDSDomainParticipantFactory18create_participantEiRK24DDS_"
+                            "DomainParticipantQosP28DDSDomainParticipantListenerj");
 const auto real_delete_participant =
     real<DeleteParticipant>("_ZN27DDSDomainParticipantFactory18delete_participantEP20DDSDomainParticipant");
 const auto real_delete_contained =
@@ -82,11 +83,11 @@ void clean_up(bool run_failed)
     sample = nullptr;
 }
 
-} // namespace layer_faults
+} // namespace vt::layer_faults
 
-using layer_faults::enter;
-using layer_faults::plan;
-using layer_faults::real;
+using vt::layer_faults::enter;
+using vt::layer_faults::plan;
+using vt::layer_faults::real;
 
 DDSDomainParticipant *DDSDomainParticipantFactory::create_participant(DDS_DomainId_t domain_id,
                                                                       const DDS_DomainParticipantQos &qos,
@@ -94,23 +95,23 @@ DDSDomainParticipant *DDSDomainParticipantFactory::create_participant(DDS_Domain
                                                                       DDS_StatusMask mask)
 {
     if (enter("create_participant")) return nullptr;
-    DDSDomainParticipant *participant = layer_faults::real_create_participant(this, domain_id, qos, listener, mask);
-    if (participant) layer_faults::participants.insert(participant);
+    DDSDomainParticipant *participant = vt::layer_faults::real_create_participant(this, domain_id, qos, listener, mask);
+    if (participant) vt::layer_faults::participants.insert(participant);
     return participant;
 }
 
 DDS_ReturnCode_t DDSDomainParticipantFactory::delete_participant(DDSDomainParticipant *participant)
 {
     if (enter("delete_participant")) return (DDS_ReturnCode_t)plan.code;
-    const DDS_ReturnCode_t result = layer_faults::real_delete_participant(this, participant);
-    if (result == DDS_RETCODE_OK) layer_faults::participants.erase(participant);
+    const DDS_ReturnCode_t result = vt::layer_faults::real_delete_participant(this, participant);
+    if (result == DDS_RETCODE_OK) vt::layer_faults::participants.erase(participant);
     return result;
 }
 
 DDS_ReturnCode_t DDSDomainParticipant::delete_contained_entities()
 {
     if (enter("delete_contained_entities")) return (DDS_ReturnCode_t)plan.code;
-    return layer_faults::real_delete_contained(this);
+    return vt::layer_faults::real_delete_contained(this);
 }
 
 DDSSubscriber *DDSDomainParticipant::create_subscriber(const DDS_SubscriberQos &qos, DDSSubscriberListener *listener,
@@ -161,7 +162,7 @@ DDSDataReader *DDSSubscriber::create_datareader(DDSTopicDescription *topic, cons
                                                    DDSDataReaderListener *, DDS_StatusMask)>(
         "_ZN13DDSSubscriber17create_datareaderEP19DDSTopicDescriptionRK17DDS_DataReaderQosP21DDSDataReaderListenerj");
     DDSDataReader *reader = fn(this, topic, qos, listener, mask);
-    if (reader) layer_faults::reader_listener = listener;
+    if (reader) vt::layer_faults::reader_listener = listener;
     return reader;
 }
 
@@ -187,7 +188,7 @@ DDS_Boolean DDSDataWriter::compare_typeI(const char *type_name)
 // What AccidentDataWriter::write hands the sample to.
 DDS_ReturnCode_t DDSDataWriter::write_untypedI(const void *instance_data, const DDS_InstanceHandle_t &handle)
 {
-    layer_faults::log.push_back(std::string("write ") + static_cast<const Accident *>(instance_data)->route);
+    vt::layer_faults::log.push_back(std::string("write ") + static_cast<const Accident *>(instance_data)->route);
     if (plan.fail == "write") return (DDS_ReturnCode_t)plan.code;
     static const auto fn = real<DDS_ReturnCode_t (*)(DDSDataWriter *, const void *, const DDS_InstanceHandle_t &)>(
         "_ZN13DDSDataWriter14write_untypedIEPKvRK20DDS_InstanceHandle_t");
@@ -200,16 +201,16 @@ extern "C" Accident *WreckCodecSupport_create_data_w_params(const DDS_TypeAlloca
     if (enter("create_data")) return nullptr;
     static const auto fn = real<Accident *(*)(const DDS_TypeAllocationParams_t *)>(
         "WreckCodecSupport_create_data_w_params");
-    layer_faults::sample = fn(alloc_params);
-    return layer_faults::sample;
+    vt::layer_faults::sample = fn(alloc_params);
+    return vt::layer_faults::sample;
 }
 
 extern "C" void WreckCodecSupport_destroy_data_w_params(Accident *data,
                                                         const DDS_TypeDeallocationParams_t *dealloc_params)
 {
-    if (data == layer_faults::sample) {
-        layer_faults::log.emplace_back("delete_data");
-        layer_faults::sample = nullptr;
+    if (data == vt::layer_faults::sample) {
+        vt::layer_faults::log.emplace_back("delete_data");
+        vt::layer_faults::sample = nullptr;
     }
     static const auto fn = real<void (*)(Accident *, const DDS_TypeDeallocationParams_t *)>(
         "WreckCodecSupport_destroy_data_w_params");
@@ -220,6 +221,6 @@ void NDDSUtility::sleep(const DDS_Duration_t &duration)
 {
     char text[48];
     std::snprintf(text, sizeof text, "sleep %d.%09u s", (int)duration.sec, (unsigned)duration.nanosec);
-    layer_faults::log.emplace_back(text);
-    if (plan.stop_after && ++layer_faults::periods >= plan.stop_after) throw layer_faults::Stopped{};
+    vt::layer_faults::log.emplace_back(text);
+    if (plan.stop_after && ++vt::layer_faults::periods >= plan.stop_after) throw vt::layer_faults::Stopped{};
 }

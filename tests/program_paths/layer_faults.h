@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace layer_faults {
+namespace vt::layer_faults {
 
 struct Plan {
     std::string fail;      // the call that fails ("create_topic", ...); empty: none
@@ -33,6 +33,6 @@ const std::vector<std::string> &calls();
  * that was made, which wreckwatch then keeps. */
 void clean_up(bool run_failed);
 
-} // namespace layer_faults
+} // namespace vt::layer_faults
 
 #endif

@@ -6,7 +6,7 @@
 #include "program_runner.h"
 
 using namespace std::chrono_literals;
-using programs::exit_code;
+using vt::programs::exit_code;
 
 TEST(AddressLimit, WreckwatchReportsTheParticipantItCannotCreate)
 {

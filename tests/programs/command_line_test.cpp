@@ -4,7 +4,7 @@
 #include "program_runner.h"
 
 using namespace std::chrono_literals;
-using programs::exit_code;
+using vt::programs::exit_code;
 
 namespace {
 
@@ -36,9 +36,9 @@ TEST(WreckwatchCommandLine, EndsAtOnceOrRefusesAsTheNumbersSay)
         {"negative domain", {"-1", "-1"}, 255, "create_participant error\n"},
     };
     for (const Case &c : cases) {
-        auto watch = programs::start_wreckwatch(c.args);
+        auto watch = vt::programs::start_wreckwatch(c.args);
         int status = watch->wait_for_exit(20s);
-        if (exit_code(status) == programs::kCannotIsolate) GTEST_SKIP() << watch->err();
+        if (exit_code(status) == vt::programs::kCannotIsolate) GTEST_SKIP() << watch->err();
         EXPECT_EQ(exit_code(status), c.status) << c.what;
         expect_err(watch->err(), c.err, c.what);
         EXPECT_EQ(watch->out(), "") << c.what;
@@ -48,7 +48,7 @@ TEST(WreckwatchCommandLine, EndsAtOnceOrRefusesAsTheNumbersSay)
 TEST(WreckwatchCommandLine, NoCountOrACountInLettersRunsWithoutEnd)
 {
     for (std::vector<std::string> args : {std::vector<std::string>{}, std::vector<std::string>{"212", "many"}}) {
-        auto watch = programs::start_wreckwatch(args);
+        auto watch = vt::programs::start_wreckwatch(args);
         VT_SKIP_IF_NOT_ISOLATED(watch);
         std::this_thread::sleep_for(2s);
         EXPECT_TRUE(watch->running()) << args.size();
@@ -70,7 +70,7 @@ TEST(WreckfeedHostCommandLine, NegativeCountAndRefusedDomain)
         {"domain the layer refuses", {"999", "1"}, 255, "", "create_participant error\n"},
     };
     for (const Case &c : cases) {
-        auto host = programs::start_host(c.args);
+        auto host = vt::programs::start_host(c.args);
         int status = host->wait_for_exit(20s);
         EXPECT_EQ(exit_code(status), c.status) << c.what;
         EXPECT_EQ(host->out(), c.out) << c.what;

@@ -15,7 +15,7 @@
 #include "program_runner.h"
 
 using namespace std::chrono_literals;
-using programs::exit_code;
+using vt::programs::exit_code;
 
 namespace {
 
@@ -43,7 +43,7 @@ protected:
     // wreckwatch on its own terminal, running until it is stopped.
     void start_watch(int domain)
     {
-        watch_ = programs::start_wreckwatch({std::to_string(domain), "0"});
+        watch_ = vt::programs::start_wreckwatch({std::to_string(domain), "0"});
     }
 
     // Waits until what wreckwatch printed holds `runs` runs of reports, the
@@ -81,7 +81,7 @@ protected:
     // A host writing `count` reports (0: until it is killed).
     static std::unique_ptr<ChildProcess> host(int domain, int count)
     {
-        return programs::start_host({std::to_string(domain), std::to_string(count)});
+        return vt::programs::start_host({std::to_string(domain), std::to_string(count)});
     }
 
     static void expect_finished(ChildProcess &host)
@@ -201,7 +201,7 @@ TEST_F(Faults, TwoPublishersAtOnceBothArrive)
 TEST_F(Faults, OtherDomainSeesNothingAndFailsNothing)
 {
     // One period of wreckwatch (4 s) on 175 while a host writes on 176.
-    auto watch = programs::start_wreckwatch({"175", "1"});
+    auto watch = vt::programs::start_wreckwatch({"175", "1"});
     VT_SKIP_IF_NOT_ISOLATED(watch);
     auto feed = host(176, kCount);
     expect_finished(*feed);

@@ -8,14 +8,14 @@
 #include "report_writer.h"
 
 using namespace std::chrono_literals;
-using programs::exit_code;
+using vt::programs::exit_code;
 
 TEST(HostileReport, ControlSequencesArePrintedEscaped)
 {
-    auto watch = programs::start_wreckwatch({"216", "2"});
+    auto watch = vt::programs::start_wreckwatch({"216", "2"});
     VT_SKIP_IF_NOT_ISOLATED(watch);
 
-    programs::ReportWriter feed(216);
+    vt::programs::ReportWriter feed(216);
     ASSERT_NE(feed.writer, nullptr);
 
     Accident *report = AccidentTypeSupport::create_data(DDS_TYPE_ALLOCATION_PARAMS_DEFAULT);

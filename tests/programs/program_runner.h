@@ -14,7 +14,7 @@
 
 #include "child_process.h"
 
-namespace programs {
+namespace vt::programs {
 
 enum class Terminal { Own, Missing };
 
@@ -45,13 +45,13 @@ inline std::string report_text(int n)
            std::string(22, ' ');
 }
 
-} // namespace programs
+} // namespace vt::programs
 
 // Skips the test when the private terminal cannot be made.
 #define VT_SKIP_IF_NOT_ISOLATED(proc)                                                                  \
     do {                                                                                               \
         std::this_thread::sleep_for(std::chrono::milliseconds(300));                                   \
-        if (!(proc)->running() && programs::exit_code((proc)->wait_for_exit(std::chrono::seconds(1))) == \
-                                      programs::kCannotIsolate)                                        \
+        if (!(proc)->running() && vt::programs::exit_code((proc)->wait_for_exit(std::chrono::seconds(1))) == \
+                                      vt::programs::kCannotIsolate)                                        \
             GTEST_SKIP() << "cannot make a private /dev/pts here (needs root): " << (proc)->err();     \
     } while (0)

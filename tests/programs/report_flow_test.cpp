@@ -4,8 +4,8 @@
 #include "program_runner.h"
 
 using namespace std::chrono_literals;
-using programs::exit_code;
-using programs::report_text;
+using vt::programs::exit_code;
+using vt::programs::report_text;
 
 namespace {
 
@@ -29,18 +29,18 @@ struct Flow {
     bool isolated = true;
 };
 
-Flow run_flow(const std::string &domain, programs::Terminal terminal)
+Flow run_flow(const std::string &domain, vt::programs::Terminal terminal)
 {
     Flow flow;
-    auto watch = programs::start_wreckwatch({domain, "2"}, terminal);
+    auto watch = vt::programs::start_wreckwatch({domain, "2"}, terminal);
     std::this_thread::sleep_for(1500ms);  // wreckwatch's reader is up
     if (!watch->running()) {
         flow.watch_status = watch->wait_for_exit(1s);
-        flow.isolated = exit_code(flow.watch_status) != programs::kCannotIsolate;
+        flow.isolated = exit_code(flow.watch_status) != vt::programs::kCannotIsolate;
         flow.watch_err = watch->err();
         return flow;
     }
-    auto host = programs::start_host({domain, std::to_string(kReports)});
+    auto host = vt::programs::start_host({domain, std::to_string(kReports)});
     int host_status = host->wait_for_exit(20s);
     EXPECT_EQ(exit_code(host_status), 0);
     EXPECT_EQ(host->out(), host_lines(kReports));
@@ -70,7 +70,7 @@ void expect_reports(const std::string &printed)
 
 TEST(ReportFlow, ReportsOfTheHostAppearOnWreckwatchsTerminal)
 {
-    Flow flow = run_flow("214", programs::Terminal::Own);
+    Flow flow = run_flow("214", vt::programs::Terminal::Own);
     if (!flow.isolated) GTEST_SKIP() << flow.watch_err;
     EXPECT_EQ(exit_code(flow.watch_status), 0);
     EXPECT_EQ(flow.watch_err, "");
@@ -79,7 +79,7 @@ TEST(ReportFlow, ReportsOfTheHostAppearOnWreckwatchsTerminal)
 
 TEST(ReportFlow, WithoutTheTerminalReportsGoToStandardOutput)
 {
-    Flow flow = run_flow("215", programs::Terminal::Missing);
+    Flow flow = run_flow("215", vt::programs::Terminal::Missing);
     if (!flow.isolated) GTEST_SKIP() << flow.watch_err;
     EXPECT_EQ(exit_code(flow.watch_status), 0);
     EXPECT_NE(flow.watch_err.find("cannot open /dev/pts/1"), std::string::npos) << flow.watch_err;

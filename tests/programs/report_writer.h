@@ -7,7 +7,7 @@
 #include "AccidentTypeSupport.h"
 #include "dds_cpp.h"
 
-namespace programs {
+namespace vt::programs {
 
 class ReportWriter {
 public:
@@ -41,4 +41,4 @@ private:
     DDSDomainParticipant *participant_ = nullptr;
 };
 
-} // namespace programs
+} // namespace vt::programs

@@ -12,7 +12,7 @@
 #include "terminal_text.h"
 
 using namespace std::chrono_literals;
-using programs::exit_code;
+using vt::programs::exit_code;
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST(StalledTerminal, CountRunsOutDuringAStalledListenerCall)
         VT_PTS_NAMESPACE, std::vector<std::string>{"--stall", "1000,8000", VT_WRECKWATCH, "8", "1"});
     VT_SKIP_IF_NOT_ISOLATED(watch);
 
-    programs::ReportWriter feed(8);
+    vt::programs::ReportWriter feed(8);
     ASSERT_NE(feed.writer, nullptr);
     Accident *report = AccidentTypeSupport::create_data(DDS_TYPE_ALLOCATION_PARAMS_DEFAULT);
     const std::string text = control_text();

@@ -11,7 +11,7 @@
 #include "program_runner.h"
 
 using namespace std::chrono_literals;
-using programs::exit_code;
+using vt::programs::exit_code;
 
 namespace {
 
@@ -68,7 +68,7 @@ TEST(StandardStreams, ClosedDescriptorsAreNullAndReportsStillArrive)
     EXPECT_EQ(exit_code(host.wait_for_exit(20s)), 0);
 
     EXPECT_EQ(exit_code(watch->wait_for_exit(20s)), 0) << watch->err();
-    EXPECT_NE(watch->out().find(programs::report_text(15)), std::string::npos) << watch->out();
+    EXPECT_NE(watch->out().find(vt::programs::report_text(15)), std::string::npos) << watch->out();
 }
 
 // Without /dev/pts/1 and with standard output closed, wreckwatch says once

@@ -14,7 +14,7 @@ namespace {
 bool g_counting = false;
 bool g_fail_array = false;
 long g_callocs_before_failure = -1;   // -1: no calloc fails
-alloc_counter::Counts g_counts;
+vt::alloc_counter::Counts g_counts;
 std::size_t g_sizes[64];
 std::size_t g_size_count = 0;
 
@@ -92,7 +92,7 @@ void operator delete[](void *p, std::size_t) noexcept { std::free(p); }
 void operator delete(void *p, const std::nothrow_t &) noexcept { std::free(p); }
 void operator delete[](void *p, const std::nothrow_t &) noexcept { std::free(p); }
 
-namespace alloc_counter {
+namespace vt::alloc_counter {
 
 Window::Window()
 {
@@ -119,4 +119,4 @@ void fail_next_array_new() { g_fail_array = true; }
 
 void fail_calloc_after(long n) { g_callocs_before_failure = n; }
 
-} // namespace alloc_counter
+} // namespace vt::alloc_counter

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace alloc_counter {
+namespace vt::alloc_counter {
 
 struct Counts {
     std::size_t news = 0;          // operator new and new[]
@@ -35,6 +35,6 @@ void fail_next_array_new();
  * string allocator's calloc among them); n < 0 withdraws it. */
 void fail_calloc_after(long n);
 
-} // namespace alloc_counter
+} // namespace vt::alloc_counter
 
 #endif

@@ -55,7 +55,7 @@ TEST(SequenceAllocation, LoansAndCopiesThatFitAllocateNothing)
         fill(dst, 1, "dst");
         {
             // maximum(0) in the loan rows releases and allocates nothing new.
-            alloc_counter::Window window;
+            vt::alloc_counter::Window window;
             EXPECT_TRUE(row.op(dst));
             EXPECT_EQ(window.counts().news, 0u);
             EXPECT_EQ(window.counts().mallocs, 0u);
@@ -70,7 +70,7 @@ TEST(SequenceAllocation, GrowthAllocatesOneArrayOfExactlyTheLengthAsked)
     std::vector<std::size_t> sizes;
     std::size_t mallocs = 0;
     {
-        alloc_counter::Window window;
+        vt::alloc_counter::Window window;
         ASSERT_TRUE(s.length(7));
         sizes = window.counts().array_sizes;
         mallocs = window.counts().mallocs;
@@ -89,7 +89,7 @@ TEST(SequenceAllocation, AFailedArrayAllocationIsReportedAndKeepsTheOldBuffer)
     fill(s, 2);
     const Accident *old = s.get_contiguous_buffer();
     LogCapture log;
-    alloc_counter::fail_next_array_new();
+    vt::alloc_counter::fail_next_array_new();
     EXPECT_FALSE(s.maximum(100));
     EXPECT_EQ(s.get_contiguous_buffer(), old);
     EXPECT_EQ(s.maximum(), 2);
@@ -110,9 +110,9 @@ TEST(SequenceAllocation, ARecordThatCannotBeMadeFailsTheChangeAndKeepsTheSequenc
         AccidentSeq s(2);
         fill(s, 2);
         const Accident *old = s.get_contiguous_buffer();
-        alloc_counter::fail_calloc_after(k);
+        vt::alloc_counter::fail_calloc_after(k);
         EXPECT_FALSE(s.maximum(4));
-        alloc_counter::fail_calloc_after(-1);
+        vt::alloc_counter::fail_calloc_after(-1);
         EXPECT_EQ(s.get_contiguous_buffer(), old);
         EXPECT_EQ(s.maximum(), 2);
         EXPECT_EQ(s.length(), 2);

@@ -5,7 +5,7 @@
 //
 //   struct FooCase {
 //       using Record = Foo;
-//       static const std::vector<record_test::Member> &members();
+//       static const std::vector<vt::record_test::Member> &members();
 //       static const char *name();                      // "Foo"
 //       // the record, codec and plug-in functions under their own names,
 //       // the golden encodings of the worked example and what to expect
@@ -27,7 +27,7 @@
 #include "dds_log.h"
 #include "dds_types.h"
 
-namespace record_test {
+namespace vt::record_test {
 
 using Bytes = std::vector<unsigned char>;
 
@@ -197,4 +197,4 @@ struct DebugCapture {
     DebugCapture &operator=(const DebugCapture &) = delete;
 };
 
-} // namespace record_test
+} // namespace vt::record_test

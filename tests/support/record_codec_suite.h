@@ -24,7 +24,7 @@
 
 #include "record_case.h"
 
-namespace record_test {
+namespace vt::record_test {
 
 template <class Case>
 class RecordCodec : public testing::Test {
@@ -37,8 +37,8 @@ protected:
         Example() { Case::fill_example(this->r); }
     };
 
-    static Bytes encode(const Record &r, RTIEncapsulationId id) { return record_test::encode<Case>(r, id); }
-    static RTIBool decode(const Bytes &b, Record &into) { return record_test::decode<Case>(b, into); }
+    static Bytes encode(const Record &r, RTIEncapsulationId id) { return vt::record_test::encode<Case>(r, id); }
+    static RTIBool decode(const Bytes &b, Record &into) { return vt::record_test::decode<Case>(b, into); }
     static RTIBool from_buffer(const Bytes &b, Record &into)
     {
         return Case::deserialize_from_cdr_buffer(&into, reinterpret_cast<const char *>(b.data()),
@@ -373,4 +373,4 @@ REGISTER_TYPED_TEST_SUITE_P(RecordCodec, WorkedExampleEncodesToTheGoldenBytesInB
                             DeserializeClearsUnassignableAndHandlesNullSample, SkipPassesOverPresentStringsOnly,
                             RandomSamplesRoundTripInEveryByteOrder);
 
-} // namespace record_test
+} // namespace vt::record_test

@@ -13,7 +13,7 @@
 #include "record_case.h"
 #include "type_plugin.h"
 
-namespace record_test {
+namespace vt::record_test {
 
 template <class Case>
 class RecordPlugin : public testing::Test {
@@ -245,4 +245,4 @@ REGISTER_TYPED_TEST_SUITE_P(RecordPlugin, FreshTableCarriesTheTypeAndNoKey, Ever
                             EndpointAttachSizesWritersOnly, PrintDataWritesOneLinePerMemberInOrder,
                             SampleServicesCreateInitialisedRecords);
 
-} // namespace record_test
+} // namespace vt::record_test

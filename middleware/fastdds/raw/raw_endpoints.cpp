@@ -21,7 +21,7 @@
 namespace fdds = eprosima::fastdds::dds;
 using eprosima::fastrtps::rtps::SerializedPayload_t;
 
-namespace vt_raw {
+namespace vt::raw {
 
 namespace {
 
@@ -239,4 +239,4 @@ ParticipantNetwork default_participant_network(int domain_id)
     return network;
 }
 
-} // namespace vt_raw
+} // namespace vt::raw

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace vt_raw {
+namespace vt::raw {
 
 using Bytes = std::vector<unsigned char>;
 
@@ -66,6 +66,6 @@ struct ParticipantNetwork {
 };
 ParticipantNetwork default_participant_network(int domain_id);
 
-} // namespace vt_raw
+} // namespace vt::raw
 
 #endif

@@ -9,7 +9,7 @@
 
 #include "dds_sequence_traits.h"
 
-namespace dds_seq_detail {
+namespace vt::seq::detail {
 
 enum Op {
     OP_INITIALIZE,
@@ -102,6 +102,6 @@ constexpr const char *context()
     return ContextText<T, op>::text.data();
 }
 
-} // namespace dds_seq_detail
+} // namespace vt::seq::detail
 
 #endif

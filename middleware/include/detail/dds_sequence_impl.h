@@ -8,7 +8,7 @@
 #include "dds_log.h"
 #include "detail/dds_sequence_context.h"
 
-namespace dds_seq_detail {
+namespace vt::seq::detail {
 
 template <class... Args>
 inline void log_error(const char *ctx, const RTILogMessage &message, Args... args)
@@ -120,18 +120,18 @@ T &stand_in()
     return record;
 }
 
-} // namespace dds_seq_detail
+} // namespace vt::seq::detail
 
-namespace dds_seq {
+namespace vt::seq {
 
 /* ---- initialisation and release ---- */
 
 template <class T>
 DDS_Boolean initialize(DDSSequence<T> *self)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_INITIALIZE, T>();
-    if (!dds_seq_detail::present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
-    dds_seq_detail::reset(self);
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_INITIALIZE, T>();
+    if (!vt::seq::detail::present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
+    vt::seq::detail::reset(self);
     return DDS_BOOLEAN_TRUE;
 }
 
@@ -146,18 +146,18 @@ DDS_Boolean finalize(DDSSequence<T> *self)
 template <class T>
 DDS_Boolean get_element_pointers_allocation(const DDSSequence<T> *self)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_GET_ELEMENT_POINTERS_ALLOCATION, T>();
-    if (!dds_seq_detail::present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_GET_ELEMENT_POINTERS_ALLOCATION, T>();
+    if (!vt::seq::detail::present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
     return self->_elementAllocParams.allocate_pointers;
 }
 
 template <class T>
 DDS_Boolean set_element_pointers_allocation(DDSSequence<T> *self, DDS_Boolean flag)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_SET_ELEMENT_POINTERS_ALLOCATION, T>();
-    if (!dds_seq_detail::present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_SET_ELEMENT_POINTERS_ALLOCATION, T>();
+    if (!vt::seq::detail::present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
     if (self->_maximum != 0) {
-        dds_seq_detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s,
+        vt::seq::detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s,
                   "Pointers allocation policy can be configured only when the maximum size of the sequence is 0");
         return DDS_BOOLEAN_FALSE;
     }
@@ -169,11 +169,11 @@ DDS_Boolean set_element_pointers_allocation(DDSSequence<T> *self, DDS_Boolean fl
 template <class T>
 DDS_Boolean set_element_allocation_params(DDSSequence<T> *self, const DDS_TypeAllocationParams_t *params)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_SET_ELEMENT_ALLOCATION_PARAMS, T>();
-    if (!dds_seq_detail::present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
-    if (!dds_seq_detail::present(ctx, params, "params")) return DDS_BOOLEAN_FALSE;
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_SET_ELEMENT_ALLOCATION_PARAMS, T>();
+    if (!vt::seq::detail::present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
+    if (!vt::seq::detail::present(ctx, params, "params")) return DDS_BOOLEAN_FALSE;
     if (self->_maximum != 0) {
-        dds_seq_detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s,
+        vt::seq::detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s,
                   "Member allocation parameters can be configured only when the maximum size of the sequence is 0");
         return DDS_BOOLEAN_FALSE;
     }
@@ -186,9 +186,9 @@ DDS_Boolean set_element_allocation_params(DDSSequence<T> *self, const DDS_TypeAl
 template <class T>
 void get_element_allocation_params(DDSSequence<T> *self, DDS_TypeAllocationParams_t *params)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_GET_ELEMENT_ALLOCATION_PARAMS, T>();
-    if (!dds_seq_detail::present(ctx, self, "self")) return;
-    if (!dds_seq_detail::present(ctx, params, "params")) return;
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_GET_ELEMENT_ALLOCATION_PARAMS, T>();
+    if (!vt::seq::detail::present(ctx, self, "self")) return;
+    if (!vt::seq::detail::present(ctx, params, "params")) return;
     params->allocate_pointers = self->_elementAllocParams.allocate_pointers;
     params->allocate_optional_members = self->_elementAllocParams.allocate_optional_members;
     params->allocate_memory = self->_elementAllocParams.allocate_memory;
@@ -197,9 +197,9 @@ void get_element_allocation_params(DDSSequence<T> *self, DDS_TypeAllocationParam
 template <class T>
 DDS_Boolean set_element_deallocation_params(DDSSequence<T> *self, const DDS_TypeDeallocationParams_t *params)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_SET_ELEMENT_DEALLOCATION_PARAMS, T>();
-    if (!dds_seq_detail::present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
-    if (!dds_seq_detail::present(ctx, params, "params")) return DDS_BOOLEAN_FALSE;
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_SET_ELEMENT_DEALLOCATION_PARAMS, T>();
+    if (!vt::seq::detail::present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
+    if (!vt::seq::detail::present(ctx, params, "params")) return DDS_BOOLEAN_FALSE;
     self->_elementDeallocParams.delete_pointers = params->delete_pointers;
     self->_elementDeallocParams.delete_optional_members = params->delete_optional_members;
     return DDS_BOOLEAN_TRUE;
@@ -209,9 +209,9 @@ DDS_Boolean set_element_deallocation_params(DDSSequence<T> *self, const DDS_Type
 template <class T>
 void get_element_deallocation_params(DDSSequence<T> *self, DDS_TypeDeallocationParams_t *params)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_SET_ELEMENT_DEALLOCATION_PARAMS, T>();
-    if (!dds_seq_detail::present(ctx, self, "self")) return;
-    if (!dds_seq_detail::present(ctx, params, "params")) return;
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_SET_ELEMENT_DEALLOCATION_PARAMS, T>();
+    if (!vt::seq::detail::present(ctx, self, "self")) return;
+    if (!vt::seq::detail::present(ctx, params, "params")) return;
     params->delete_pointers = self->_elementDeallocParams.delete_pointers;
     params->delete_optional_members = self->_elementDeallocParams.delete_optional_members;
 }
@@ -221,24 +221,24 @@ void get_element_deallocation_params(DDSSequence<T> *self, DDS_TypeDeallocationP
 template <class T>
 DDS_Long get_maximum(const DDSSequence<T> *self)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_GET_MAXIMUM, T>();
-    if (!dds_seq_detail::present_marked(ctx, self)) return 0;
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_GET_MAXIMUM, T>();
+    if (!vt::seq::detail::present_marked(ctx, self)) return 0;
     return (DDS_Long)self->_maximum;
 }
 
 template <class T>
 DDS_Long get_length(const DDSSequence<T> *self)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_GET_LENGTH, T>();
-    if (!dds_seq_detail::present_marked(ctx, self)) return 0;
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_GET_LENGTH, T>();
+    if (!vt::seq::detail::present_marked(ctx, self)) return 0;
     return (DDS_Long)self->_length;
 }
 
 template <class T>
 DDS_Boolean has_ownership(const DDSSequence<T> *self)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_HAS_OWNERSHIP, T>();
-    if (!dds_seq_detail::present_marked(ctx, self)) return DDS_BOOLEAN_FALSE;
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_HAS_OWNERSHIP, T>();
+    if (!vt::seq::detail::present_marked(ctx, self)) return DDS_BOOLEAN_FALSE;
     return self->_owned;
 }
 
@@ -247,10 +247,10 @@ DDS_Boolean has_ownership(const DDSSequence<T> *self)
 template <class T>
 DDS_Boolean set_absolute_maximum(DDSSequence<T> *self, DDS_Long value)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_SET_MAXIMUM, T>();
-    if (!dds_seq_detail::present_marked(ctx, self)) return DDS_BOOLEAN_FALSE;
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_SET_MAXIMUM, T>();
+    if (!vt::seq::detail::present_marked(ctx, self)) return DDS_BOOLEAN_FALSE;
     if (self->_maximum > (DDS_UnsignedLong)value) {
-        dds_seq_detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "new absolute max cannot be smaller than max");
+        vt::seq::detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "new absolute max cannot be smaller than max");
         return DDS_BOOLEAN_FALSE;
     }
     self->_absolute_maximum = (DDS_UnsignedLong)value;
@@ -265,19 +265,19 @@ template <class T>
 DDS_Boolean set_maximum(DDSSequence<T> *self, DDS_Long new_max)
 {
     using Traits = SequenceElementTraits<T>;
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_SET_MAXIMUM, T>();
-    if (!dds_seq_detail::present_marked(ctx, self)) return DDS_BOOLEAN_FALSE;
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_SET_MAXIMUM, T>();
+    if (!vt::seq::detail::present_marked(ctx, self)) return DDS_BOOLEAN_FALSE;
     if (new_max < 0) {
-        dds_seq_detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "max size must be positive");
+        vt::seq::detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "max size must be positive");
         return DDS_BOOLEAN_FALSE;
     }
     const DDS_UnsignedLong n = (DDS_UnsignedLong)new_max;
     if (n > self->_absolute_maximum) {
-        dds_seq_detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "new max cannot be larger than absolute maximum");
+        vt::seq::detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "new max cannot be larger than absolute maximum");
         return DDS_BOOLEAN_FALSE;
     }
     if (!self->_owned) {
-        dds_seq_detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "buffer must not be loaned");
+        vt::seq::detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "buffer must not be loaned");
         return DDS_BOOLEAN_FALSE;
     }
     if (n == self->_maximum) return DDS_BOOLEAN_TRUE;
@@ -289,7 +289,7 @@ DDS_Boolean set_maximum(DDSSequence<T> *self, DDS_Long new_max)
         try {
             fresh = new T[n]();
         } catch (const std::bad_alloc &) {
-            dds_seq_detail::log_error(ctx, RTI_LOG_MALLOC_FAILURE_d, (unsigned long)n * (unsigned long)sizeof(T));
+            vt::seq::detail::log_error(ctx, RTI_LOG_MALLOC_FAILURE_d, (unsigned long)n * (unsigned long)sizeof(T));
             return DDS_BOOLEAN_FALSE;
         }
     }
@@ -323,10 +323,10 @@ DDS_Boolean set_maximum(DDSSequence<T> *self, DDS_Long new_max)
 template <class T>
 DDS_Boolean set_length(DDSSequence<T> *self, DDS_Long new_length)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_SET_LENGTH, T>();
-    if (!dds_seq_detail::present_marked(ctx, self)) return DDS_BOOLEAN_FALSE;
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_SET_LENGTH, T>();
+    if (!vt::seq::detail::present_marked(ctx, self)) return DDS_BOOLEAN_FALSE;
     if (new_length < 0 || (DDS_UnsignedLong)new_length > self->_absolute_maximum) {
-        dds_seq_detail::log_error(ctx, RTI_LOG_INSUFFICIENT_SPACE_FAILURE_dd, (int)self->_absolute_maximum,
+        vt::seq::detail::log_error(ctx, RTI_LOG_INSUFFICIENT_SPACE_FAILURE_dd, (int)self->_absolute_maximum,
                                   (int)new_length);
         return DDS_BOOLEAN_FALSE;
     }
@@ -341,25 +341,25 @@ DDS_Boolean set_length(DDSSequence<T> *self, DDS_Long new_length)
 template <class T>
 DDS_Boolean ensure_length(DDSSequence<T> *self, DDS_Long length, DDS_Long max)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_ENSURE_LENGTH, T>();
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_ENSURE_LENGTH, T>();
     if (length > max) {
-        dds_seq_detail::log_error(ctx, RTI_LOG_INSUFFICIENT_SPACE_FAILURE_dd, (int)max, (int)length);
+        vt::seq::detail::log_error(ctx, RTI_LOG_INSUFFICIENT_SPACE_FAILURE_dd, (int)max, (int)length);
         return DDS_BOOLEAN_FALSE;
     }
     const DDS_Long current = get_maximum(self);
     if (current < length) {
         if (!has_ownership(self)) {
-            dds_seq_detail::log_error(ctx, DDS_LOG_SEQUENCE_NOT_OWNER);
+            vt::seq::detail::log_error(ctx, DDS_LOG_SEQUENCE_NOT_OWNER);
             return DDS_BOOLEAN_FALSE;
         }
-        dds_seq_detail::log_local(ctx, DDS_LOG_MEMORY_ALLOCATED_dd, (int)current, (int)max);
+        vt::seq::detail::log_local(ctx, DDS_LOG_MEMORY_ALLOCATED_dd, (int)current, (int)max);
         if (!set_maximum(self, max)) {
-            dds_seq_detail::log_error(ctx, RTI_LOG_INSUFFICIENT_SPACE_FAILURE_dd, (int)current, (int)max);
+            vt::seq::detail::log_error(ctx, RTI_LOG_INSUFFICIENT_SPACE_FAILURE_dd, (int)current, (int)max);
             return DDS_BOOLEAN_FALSE;
         }
     }
     if (!set_length(self, length)) {
-        dds_seq_detail::log_error(ctx, DDS_LOG_SET_FAILURE_s, "length");
+        vt::seq::detail::log_error(ctx, DDS_LOG_SET_FAILURE_s, "length");
         return DDS_BOOLEAN_FALSE;
     }
     return DDS_BOOLEAN_TRUE;
@@ -373,34 +373,34 @@ DDS_Boolean ensure_length(DDSSequence<T> *self, DDS_Long length, DDS_Long max)
 template <class T>
 T get(const DDSSequence<T> *self, DDS_Long i)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_GET, T>();
-    if (!dds_seq_detail::present_marked(ctx, self)) return T();
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_GET, T>();
+    if (!vt::seq::detail::present_marked(ctx, self)) return T();
     if (i < 0 || (DDS_UnsignedLong)i >= self->_length) {
-        dds_seq_detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "index out of bounds");
+        vt::seq::detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "index out of bounds");
         i = 0;
     }
     if ((DDS_UnsignedLong)i >= self->_maximum) return T();
-    const T *e = dds_seq_detail::element(self, (DDS_UnsignedLong)i);
+    const T *e = vt::seq::detail::element(self, (DDS_UnsignedLong)i);
     return e ? *e : T();
 }
 
 template <class T>
 T *get_reference(const DDSSequence<T> *self, DDS_Long i)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_GET_REFERENCE, T>();
-    if (!dds_seq_detail::present_marked(ctx, self)) return nullptr;
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_GET_REFERENCE, T>();
+    if (!vt::seq::detail::present_marked(ctx, self)) return nullptr;
     if (i < 0 || (DDS_UnsignedLong)i >= self->_length) {
-        dds_seq_detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "index out of bounds");
+        vt::seq::detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "index out of bounds");
         return nullptr;
     }
-    return dds_seq_detail::element(self, (DDS_UnsignedLong)i);
+    return vt::seq::detail::element(self, (DDS_UnsignedLong)i);
 }
 
 template <class T>
 T *get_contiguous_bufferI(const DDSSequence<T> *self)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_GET_CONTIGUOUS_BUFFER, T>();
-    if (!dds_seq_detail::present_marked(ctx, self)) return nullptr;
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_GET_CONTIGUOUS_BUFFER, T>();
+    if (!vt::seq::detail::present_marked(ctx, self)) return nullptr;
     return self->_contiguous_buffer;
 }
 
@@ -413,8 +413,8 @@ T *get_contiguous_buffer(const DDSSequence<T> *self)
 template <class T>
 T **get_discontiguous_bufferI(const DDSSequence<T> *self)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_GET_DISCONTIGUOUS_BUFFER, T>();
-    if (!dds_seq_detail::present_marked(ctx, self)) return nullptr;
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_GET_DISCONTIGUOUS_BUFFER, T>();
+    if (!vt::seq::detail::present_marked(ctx, self)) return nullptr;
     return self->_discontiguous_buffer;
 }
 
@@ -431,12 +431,12 @@ T **get_discontiguous_buffer(const DDSSequence<T> *self)
 template <class T>
 DDS_Boolean copy_no_alloc(DDSSequence<T> *self, const DDSSequence<T> *src)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_COPY_NO_ALLOC, T>();
-    if (!dds_seq_detail::present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
-    if (!dds_seq_detail::present(ctx, src, "src")) return DDS_BOOLEAN_FALSE;
-    dds_seq_detail::ensure_marked(self);
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_COPY_NO_ALLOC, T>();
+    if (!vt::seq::detail::present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
+    if (!vt::seq::detail::present(ctx, src, "src")) return DDS_BOOLEAN_FALSE;
+    vt::seq::detail::ensure_marked(self);
     if (!self->_owned && src->_length > self->_maximum) {
-        dds_seq_detail::log_error(ctx, DDS_LOG_SEQUENCE_NOT_OWNER);
+        vt::seq::detail::log_error(ctx, DDS_LOG_SEQUENCE_NOT_OWNER);
         return DDS_BOOLEAN_FALSE;
     }
     return copy_no_allocI(self, src);
@@ -447,21 +447,22 @@ DDS_Boolean copy_no_alloc(DDSSequence<T> *self, const DDSSequence<T> *src)
 template <class T>
 DDS_Boolean copy_no_allocI(DDSSequence<T> *self, const DDSSequence<T> *src)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_COPY_NO_ALLOC_I, T>();
-    if (!dds_seq_detail::present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
-    if (!dds_seq_detail::present(ctx, src, "src")) return DDS_BOOLEAN_FALSE;
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_COPY_NO_ALLOC_I, T>();
+    if (!vt::seq::detail::present(ctx, self, "self")) return DDS_BOOLEAN_FALSE;
+    if (!vt::seq::detail::present(ctx, src, "src")) return DDS_BOOLEAN_FALSE;
     const DDS_UnsignedLong count = src->_sequence_init == DDS_SEQUENCE_INIT_MARK ? src->_length : 0;
     if (self->_maximum < count) {
-        dds_seq_detail::log_error(ctx, RTI_LOG_INSUFFICIENT_SPACE_FAILURE_dd, (int)self->_maximum, (int)count);
+        vt::seq::detail::log_error(ctx, RTI_LOG_INSUFFICIENT_SPACE_FAILURE_dd, (int)self->_maximum, (int)count);
         return DDS_BOOLEAN_FALSE;
     }
     if (!set_length(self, (DDS_Long)count)) {
-        dds_seq_detail::log_error(ctx, RTI_LOG_INSUFFICIENT_SPACE_FAILURE_dd, (int)self->_absolute_maximum, (int)count);
+        vt::seq::detail::log_error(ctx, RTI_LOG_INSUFFICIENT_SPACE_FAILURE_dd, (int)self->_absolute_maximum,
+                                   (int)count);
         return DDS_BOOLEAN_FALSE;
     }
     for (DDS_UnsignedLong i = 0; i < count; ++i) {
-        T *to = dds_seq_detail::element(self, i);
-        const T *from = dds_seq_detail::element(src, i);
+        T *to = vt::seq::detail::element(self, i);
+        const T *from = vt::seq::detail::element(src, i);
         if (to && from) SequenceElementTraits<T>::copy(to, from);
     }
     return DDS_BOOLEAN_TRUE;
@@ -472,10 +473,10 @@ DDS_Boolean copy_no_allocI(DDSSequence<T> *self, const DDSSequence<T> *src)
 template <class T>
 DDSSequence<T> *copy(DDSSequence<T> *self, const DDSSequence<T> *src)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_COPY, T>();
-    if (!dds_seq_detail::present(ctx, self, "self")) return nullptr;
-    if (!dds_seq_detail::present(ctx, src, "src")) return nullptr;
-    dds_seq_detail::ensure_marked(self);
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_COPY, T>();
+    if (!vt::seq::detail::present(ctx, self, "self")) return nullptr;
+    if (!vt::seq::detail::present(ctx, src, "src")) return nullptr;
+    vt::seq::detail::ensure_marked(self);
     if (get_maximum(self) < get_length(src)) {
         if (!set_maximum(self, get_maximum(src))) return nullptr;
     }
@@ -487,14 +488,14 @@ DDSSequence<T> *copy(DDSSequence<T> *self, const DDSSequence<T> *src)
 template <class T>
 DDS_Boolean from_array(DDSSequence<T> *self, const T *array, DDS_Long length)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_FROM_ARRAY, T>();
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_FROM_ARRAY, T>();
     DDSSequence<T> lent(0);
     if (!loan_contiguous(&lent, const_cast<T *>(array), length, length)) {
-        dds_seq_detail::log_error(ctx, DDS_LOG_SET_FAILURE_s, "loan contiguous array");
+        vt::seq::detail::log_error(ctx, DDS_LOG_SET_FAILURE_s, "loan contiguous array");
         return DDS_BOOLEAN_FALSE;
     }
     if (!copy(self, &lent)) {
-        dds_seq_detail::log_error(ctx, DDS_LOG_SET_FAILURE_s, "copying array sequence");
+        vt::seq::detail::log_error(ctx, DDS_LOG_SET_FAILURE_s, "copying array sequence");
         return DDS_BOOLEAN_FALSE;
     }
     unloan(&lent);
@@ -506,14 +507,14 @@ DDS_Boolean from_array(DDSSequence<T> *self, const T *array, DDS_Long length)
 template <class T>
 DDS_Boolean to_array(DDSSequence<T> *self, T *array, DDS_Long length)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_TO_ARRAY, T>();
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_TO_ARRAY, T>();
     DDSSequence<T> lent(0);
     if (!loan_contiguous(&lent, array, length, length)) {
-        dds_seq_detail::log_error(ctx, DDS_LOG_SET_FAILURE_s, "loan contiguous array");
+        vt::seq::detail::log_error(ctx, DDS_LOG_SET_FAILURE_s, "loan contiguous array");
         return DDS_BOOLEAN_FALSE;
     }
     if (!copy_no_allocI(&lent, self)) {
-        dds_seq_detail::log_error(ctx, DDS_LOG_SET_FAILURE_s, "copying array sequence");
+        vt::seq::detail::log_error(ctx, DDS_LOG_SET_FAILURE_s, "copying array sequence");
         return DDS_BOOLEAN_FALSE;
     }
     unloan(&lent);
@@ -525,7 +526,7 @@ DDS_Boolean to_array(DDSSequence<T> *self, T *array, DDS_Long length)
 template <class T>
 DDS_Boolean loan_contiguous(DDSSequence<T> *self, T *buffer, DDS_Long new_length, DDS_Long new_max)
 {
-    if (!dds_seq_detail::loan_allowed<dds_seq_detail::OP_LOAN_CONTIGUOUS>(self, buffer, new_length, new_max))
+    if (!vt::seq::detail::loan_allowed<vt::seq::detail::OP_LOAN_CONTIGUOUS>(self, buffer, new_length, new_max))
         return DDS_BOOLEAN_FALSE;
     self->_contiguous_buffer = buffer;
     self->_length = (DDS_UnsignedLong)new_length;
@@ -537,7 +538,7 @@ DDS_Boolean loan_contiguous(DDSSequence<T> *self, T *buffer, DDS_Long new_length
 template <class T>
 DDS_Boolean loan_discontiguous(DDSSequence<T> *self, T **buffer, DDS_Long new_length, DDS_Long new_max)
 {
-    if (!dds_seq_detail::loan_allowed<dds_seq_detail::OP_LOAN_DISCONTIGUOUS>(self, buffer, new_length, new_max))
+    if (!vt::seq::detail::loan_allowed<vt::seq::detail::OP_LOAN_DISCONTIGUOUS>(self, buffer, new_length, new_max))
         return DDS_BOOLEAN_FALSE;
     self->_discontiguous_buffer = buffer;
     self->_maximum = (DDS_UnsignedLong)new_max;
@@ -550,10 +551,10 @@ DDS_Boolean loan_discontiguous(DDSSequence<T> *self, T **buffer, DDS_Long new_le
 template <class T>
 DDS_Boolean unloan(DDSSequence<T> *self)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_UNLOAN, T>();
-    if (!dds_seq_detail::present_marked(ctx, self)) return DDS_BOOLEAN_FALSE;
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_UNLOAN, T>();
+    if (!vt::seq::detail::present_marked(ctx, self)) return DDS_BOOLEAN_FALSE;
     if (self->_owned) {
-        dds_seq_detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "buffer must be loaned");
+        vt::seq::detail::log_error(ctx, RTI_LOG_ASSERT_FAILURE_s, "buffer must be loaned");
         return DDS_BOOLEAN_FALSE;
     }
     self->_contiguous_buffer = nullptr;
@@ -569,10 +570,10 @@ DDS_Boolean unloan(DDSSequence<T> *self)
 template <class T>
 void get_read_tokenI(const DDSSequence<T> *self, void **token1, void **token2)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_GET_READ_TOKEN, T>();
-    if (!dds_seq_detail::present_marked(ctx, self)) return;
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_GET_READ_TOKEN, T>();
+    if (!vt::seq::detail::present_marked(ctx, self)) return;
     if (!token1 || !token2) {
-        dds_seq_detail::log_error(ctx, DDS_LOG_GET_FAILURE_s, "token (NULL)");
+        vt::seq::detail::log_error(ctx, DDS_LOG_GET_FAILURE_s, "token (NULL)");
         return;
     }
     *token1 = self->_read_token1;
@@ -582,13 +583,13 @@ void get_read_tokenI(const DDSSequence<T> *self, void **token1, void **token2)
 template <class T>
 void set_read_tokenI(DDSSequence<T> *self, void *token1, void *token2)
 {
-    const char *ctx = dds_seq_detail::context<dds_seq_detail::OP_SET_READ_TOKEN, T>();
-    if (!dds_seq_detail::present_marked(ctx, self)) return;
+    const char *ctx = vt::seq::detail::context<vt::seq::detail::OP_SET_READ_TOKEN, T>();
+    if (!vt::seq::detail::present_marked(ctx, self)) return;
     self->_read_token1 = token1;
     self->_read_token2 = token2;
 }
 
-} // namespace dds_seq
+} // namespace vt::seq
 
 /* ---- class members ---- */
 
@@ -607,7 +608,7 @@ template <class T>
 DDSSequence<T>::DDSSequence(const DDSSequence &src) : DDSSequence(0)
 {
     maximum(src.maximum());
-    dds_seq::copy_no_alloc(this, &src);
+    vt::seq::copy_no_alloc(this, &src);
 }
 
 template <class T>
@@ -619,14 +620,14 @@ DDSSequence<T>::~DDSSequence()
 template <class T>
 DDSSequence<T> &DDSSequence<T>::operator=(const DDSSequence &src)
 {
-    dds_seq::copy(this, &src);
+    vt::seq::copy(this, &src);
     return *this;
 }
 
 template <class T>
 bool DDSSequence<T>::element_pointers_allocation(bool allocate_pointers)
 {
-    return dds_seq::set_element_pointers_allocation(this, (DDS_Boolean)allocate_pointers) != 0;
+    return vt::seq::set_element_pointers_allocation(this, (DDS_Boolean)allocate_pointers) != 0;
 }
 
 template <class T>
@@ -638,122 +639,122 @@ bool DDSSequence<T>::element_pointers_allocation()
 template <class T>
 bool DDSSequence<T>::element_allocation_params(const DDS_TypeAllocationParams_t &params)
 {
-    return dds_seq::set_element_allocation_params(this, &params) != 0;
+    return vt::seq::set_element_allocation_params(this, &params) != 0;
 }
 
 template <class T>
 DDS_TypeAllocationParams_t DDSSequence<T>::element_allocation_params()
 {
     DDS_TypeAllocationParams_t params{};
-    dds_seq::get_element_allocation_params(this, &params);
+    vt::seq::get_element_allocation_params(this, &params);
     return params;
 }
 
 template <class T>
 bool DDSSequence<T>::element_deallocation_params(const DDS_TypeDeallocationParams_t &params)
 {
-    return dds_seq::set_element_deallocation_params(this, &params) != 0;
+    return vt::seq::set_element_deallocation_params(this, &params) != 0;
 }
 
 template <class T>
 DDS_TypeDeallocationParams_t DDSSequence<T>::element_deallocation_params()
 {
     DDS_TypeDeallocationParams_t params{};
-    dds_seq::get_element_deallocation_params(this, &params);
+    vt::seq::get_element_deallocation_params(this, &params);
     return params;
 }
 
 template <class T>
 bool DDSSequence<T>::maximum(DDS_Long new_max)
 {
-    return dds_seq::set_maximum(this, new_max) != 0;
+    return vt::seq::set_maximum(this, new_max) != 0;
 }
 
 template <class T>
 bool DDSSequence<T>::absolute_maximum(DDS_Long new_absolute_max)
 {
-    return dds_seq::set_absolute_maximum(this, new_absolute_max) != 0;
+    return vt::seq::set_absolute_maximum(this, new_absolute_max) != 0;
 }
 
 template <class T>
 bool DDSSequence<T>::length(DDS_Long new_length)
 {
-    return dds_seq::set_length(this, new_length) != 0;
+    return vt::seq::set_length(this, new_length) != 0;
 }
 
 template <class T>
 bool DDSSequence<T>::ensure_length(DDS_Long length, DDS_Long max)
 {
-    return dds_seq::ensure_length(this, length, max) != 0;
+    return vt::seq::ensure_length(this, length, max) != 0;
 }
 
 template <class T>
 bool DDSSequence<T>::copy_no_alloc(const DDSSequence &src)
 {
-    return dds_seq::copy_no_alloc(this, &src) != 0;
+    return vt::seq::copy_no_alloc(this, &src) != 0;
 }
 
 template <class T>
 bool DDSSequence<T>::copy(const DDSSequence &src)
 {
-    return dds_seq::copy(this, &src) != nullptr;
+    return vt::seq::copy(this, &src) != nullptr;
 }
 
 template <class T>
 bool DDSSequence<T>::from_array(const T *array, DDS_Long length)
 {
-    return dds_seq::from_array(this, array, length) != 0;
+    return vt::seq::from_array(this, array, length) != 0;
 }
 
 template <class T>
 bool DDSSequence<T>::to_array(T *array, DDS_Long length)
 {
-    return dds_seq::to_array(this, array, length) != 0;
+    return vt::seq::to_array(this, array, length) != 0;
 }
 
 template <class T>
 bool DDSSequence<T>::loan_contiguous(T *buffer, DDS_Long new_length, DDS_Long new_max)
 {
-    return dds_seq::loan_contiguous(this, buffer, new_length, new_max) != 0;
+    return vt::seq::loan_contiguous(this, buffer, new_length, new_max) != 0;
 }
 
 template <class T>
 bool DDSSequence<T>::loan_discontiguous(T **buffer, DDS_Long new_length, DDS_Long new_max)
 {
-    return dds_seq::loan_discontiguous(this, buffer, new_length, new_max) != 0;
+    return vt::seq::loan_discontiguous(this, buffer, new_length, new_max) != 0;
 }
 
 template <class T>
 bool DDSSequence<T>::unloan()
 {
-    return dds_seq::unloan(this) != 0;
+    return vt::seq::unloan(this) != 0;
 }
 
 template <class T>
 void DDSSequence<T>::get_read_tokenI(void **token1, void **token2) const
 {
-    dds_seq::get_read_tokenI(this, token1, token2);
+    vt::seq::get_read_tokenI(this, token1, token2);
 }
 
 template <class T>
 void DDSSequence<T>::set_read_tokenI(void *token1, void *token2)
 {
-    dds_seq::set_read_tokenI(this, token1, token2);
+    vt::seq::set_read_tokenI(this, token1, token2);
 }
 
 template <class T>
 T &DDSSequence<T>::set_at(DDS_Long i, const T &value)
 {
-    if (T *e = dds_seq::get_reference(this, i)) SequenceElementTraits<T>::copy(e, &value);
-    T *e = dds_seq::get_reference(this, i);
-    return e ? *e : dds_seq_detail::stand_in<T>();
+    if (T *e = vt::seq::get_reference(this, i)) SequenceElementTraits<T>::copy(e, &value);
+    T *e = vt::seq::get_reference(this, i);
+    return e ? *e : vt::seq::detail::stand_in<T>();
 }
 
 template <class T>
 const T &DDSSequence<T>::get_at(DDS_Long i) const
 {
-    T *e = dds_seq::get_reference(this, i);
-    return e ? *e : dds_seq_detail::stand_in<T>();
+    T *e = vt::seq::get_reference(this, i);
+    return e ? *e : vt::seq::detail::stand_in<T>();
 }
 
 template <class T>
@@ -765,8 +766,8 @@ const T &DDSSequence<T>::operator[](DDS_Long i) const
 template <class T>
 T &DDSSequence<T>::operator[](DDS_Long i)
 {
-    T *e = dds_seq::get_reference(this, i);
-    return e ? *e : dds_seq_detail::stand_in<T>();
+    T *e = vt::seq::get_reference(this, i);
+    return e ? *e : vt::seq::detail::stand_in<T>();
 }
 
 #endif

@@ -54,7 +54,7 @@
 #include "type_plugin.h"
 #include "typekit/record_desc.h"
 
-namespace typekit {
+namespace vt::typekit {
 
 /* Empties the members from `first` on, as emptying the sample before
  * reading would have left them: strings empty in their buffers, integers 0. */
@@ -203,6 +203,6 @@ unsigned int codec_size(const RecordDesc &d, PRESTypePluginEndpointData endpoint
 /* One description line, then one line per member, through RTILog_debug. */
 void codec_print(const RecordDesc &d, const void *sample, const char *desc, unsigned int indent_level);
 
-} // namespace typekit
+} // namespace vt::typekit
 
 #endif

@@ -4,8 +4,8 @@
  *
  *   struct XTraits {
  *       using Record = X;
- *       static constexpr typekit::MemberDesc members[] = {...};  // in order
- *       static const typekit::RecordDesc &desc();   // over `members`
+ *       static constexpr vt::typekit::MemberDesc members[] = {...};  // in order
+ *       static const vt::typekit::RecordDesc &desc();   // over `members`
  *       static DDS_TypeCode *typecode();            // its type code
  *       static const char *type_name();             // read at each call
  *       static constexpr auto finalize_optional_members = &X_finalize_optional_members;
@@ -28,7 +28,7 @@
 #include "typekit/codec_ops.h"
 #include "typekit/record_ops.h"
 
-namespace typekit {
+namespace vt::typekit {
 
 /* Allocation tag and texts of plug-in tables on the layer's heap. */
 constexpr unsigned int kPluginTableTag = 0x4E444441; /* "NDDA" */
@@ -249,6 +249,6 @@ struct Plugin {
     }
 };
 
-} // namespace typekit
+} // namespace vt::typekit
 
 #endif

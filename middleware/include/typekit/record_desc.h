@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-namespace typekit {
+namespace vt::typekit {
 
 enum class MemberKind : unsigned char {
     String, /* DDS_Char*: NULL or a 256-byte buffer of DDS_String_alloc */
@@ -57,6 +57,6 @@ inline const T &member_at(const void *record, const MemberDesc &m)
     return *reinterpret_cast<const T *>(static_cast<const char *>(record) + m.offset);
 }
 
-} // namespace typekit
+} // namespace vt::typekit
 
 #endif

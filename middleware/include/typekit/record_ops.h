@@ -7,7 +7,7 @@
 #include "dds_types.h"
 #include "typekit/record_desc.h"
 
-namespace typekit {
+namespace vt::typekit {
 
 /* Members in order: a string gets a new empty buffer (allocate_memory) or is
  * emptied in place; an integer becomes 0. FALSE for NULL arguments or when a
@@ -30,6 +30,6 @@ void record_finalize(const RecordDesc &d, void *record);
  * that is NULL on either side or too long, later members left as they were. */
 RTIBool record_copy(const RecordDesc &d, void *dst, const void *src);
 
-} // namespace typekit
+} // namespace vt::typekit
 
 #endif

@@ -4,7 +4,7 @@
  * name:
  *
  *     template <> struct SequenceElementTraits<Foo>
- *         : typekit::RecordElements<Foo, Foo_initialize_w_params, Foo_finalize_w_params, Foo_copy> {
+ *         : vt::typekit::RecordElements<Foo, Foo_initialize_w_params, Foo_finalize_w_params, Foo_copy> {
  *         static constexpr const char *name = "FooSeq";
  *     };
  */
@@ -14,7 +14,7 @@
 #include "dds_sequence_traits.h"
 #include "dds_types.h"
 
-namespace typekit {
+namespace vt::typekit {
 
 template <class Record, RTIBool (*Initialize)(Record *, const DDS_TypeAllocationParams_t *),
           void (*Finalize)(Record *, const DDS_TypeDeallocationParams_t *),
@@ -28,6 +28,6 @@ struct RecordElements : SequenceElementDefaults<Record> {
     static RTIBool copy(Record *destination, const Record *source) { return Copy(destination, source); }
 };
 
-} // namespace typekit
+} // namespace vt::typekit
 
 #endif

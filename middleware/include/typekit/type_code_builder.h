@@ -9,7 +9,7 @@
 #include "type_code.h"
 #include "typekit/record_desc.h"
 
-namespace typekit {
+namespace vt::typekit {
 
 /* Fills tc, its member table and one string type code per member slot. */
 void type_code_fill(const RecordDesc &d, DDS_TypeCode *tc, DDS_TypeCode_Member *members,
@@ -33,6 +33,6 @@ private:
     DDS_TypeCode strings_[N]{};
 };
 
-} // namespace typekit
+} // namespace vt::typekit
 
 #endif

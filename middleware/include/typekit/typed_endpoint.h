@@ -7,7 +7,7 @@
 #include "dds_entity.h"
 #include "dds_log.h"
 
-namespace typekit {
+namespace vt::typekit {
 
 /* The endpoint as Derived, when its topic type's plug-in carries the
  * endpoint type name type_name; NULL, logged with method and the two texts
@@ -58,6 +58,6 @@ protected:
     ~EntityForwarders() override {}
 };
 
-} // namespace typekit
+} // namespace vt::typekit
 
 #endif

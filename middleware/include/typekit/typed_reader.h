@@ -1,7 +1,7 @@
 /* The typed data reader of any record, written once. A record's reader is
  *
- *     class XDataReader : public typekit::TypedDataReader<XDataReader, XBindTraits> {
- *         friend class typekit::TypedDataReader<XDataReader, XBindTraits>;
+ *     class XDataReader : public vt::typekit::TypedDataReader<XDataReader, XBindTraits> {
+ *         friend class vt::typekit::TypedDataReader<XDataReader, XBindTraits>;
  *     protected:
  *         explicit XDataReader(DDSDataReader *impl) : TypedDataReader(impl) {}
  *         ~XDataReader() override {}
@@ -22,7 +22,7 @@
 #include "sample_info.h"
 #include "typekit/typed_endpoint.h"
 
-namespace typekit {
+namespace vt::typekit {
 
 template <class Derived, class Traits>
 class TypedDataReader : public EntityForwarders<DDSDataReader> {
@@ -382,6 +382,6 @@ private:
     }
 };
 
-} // namespace typekit
+} // namespace vt::typekit
 
 #endif

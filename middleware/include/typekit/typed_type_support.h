@@ -1,8 +1,8 @@
 /* The type-support class of any record, written once. A record's class is
  *
  *     class XTypeSupport
- *         : public typekit::TypedTypeSupport<XTypeSupport, XBindTraits, XDataWriter, XDataReader> {
- *         friend class typekit::TypedTypeSupport<XTypeSupport, XBindTraits, XDataWriter, XDataReader>;
+ *         : public vt::typekit::TypedTypeSupport<XTypeSupport, XBindTraits, XDataWriter, XDataReader> {
+ *         friend class vt::typekit::TypedTypeSupport<XTypeSupport, XBindTraits, XDataWriter, XDataReader>;
  *         XTypeSupport() {}
  *     public:
  *         ~XTypeSupport() override {}
@@ -32,7 +32,7 @@
 #include "print_format.h"
 #include "type_plugin.h"
 
-namespace typekit {
+namespace vt::typekit {
 
 /* Whether both are given; a missing one is logged under method. */
 inline bool arguments_given(DDSDomainParticipant *participant, const char *type_name, const char *method)
@@ -176,6 +176,6 @@ protected:
     ~TypedTypeSupport() override {}
 };
 
-} // namespace typekit
+} // namespace vt::typekit
 
 #endif

@@ -1,7 +1,7 @@
 /* The typed data writer of any record, written once. A record's writer is
  *
- *     class XDataWriter : public typekit::TypedDataWriter<XDataWriter, XBindTraits> {
- *         friend class typekit::TypedDataWriter<XDataWriter, XBindTraits>;
+ *     class XDataWriter : public vt::typekit::TypedDataWriter<XDataWriter, XBindTraits> {
+ *         friend class vt::typekit::TypedDataWriter<XDataWriter, XBindTraits>;
  *     protected:
  *         explicit XDataWriter(DDSDataWriter *impl) : TypedDataWriter(impl) {}
  *         ~XDataWriter() override {}
@@ -19,7 +19,7 @@
 #include "dds_topic.h"
 #include "typekit/typed_endpoint.h"
 
-namespace typekit {
+namespace vt::typekit {
 
 template <class Derived, class Traits>
 class TypedDataWriter : public EntityForwarders<DDSDataWriter> {
@@ -164,6 +164,6 @@ protected:
     ~TypedDataWriter() override {}
 };
 
-} // namespace typekit
+} // namespace vt::typekit
 
 #endif

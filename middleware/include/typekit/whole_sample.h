@@ -15,7 +15,7 @@
 #include "type_plugin.h"
 #include "typekit/plugin.h"
 
-namespace typekit {
+namespace vt::typekit {
 
 /* Allocation tag of the text form's work buffer on the layer's heap. */
 constexpr unsigned int kTextWorkBufferTag = 0x4E444445; /* "NDDE" */
@@ -207,6 +207,6 @@ private:
     }
 };
 
-} // namespace typekit
+} // namespace vt::typekit
 
 #endif
