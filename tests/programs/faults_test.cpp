@@ -8,6 +8,7 @@
 // but once it has started nothing in it is missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <map>
 
@@ -49,17 +50,30 @@ protected:
     // Waits until what wreckwatch printed holds `runs` runs of reports, the
     // last of them at least `length` long: a host's reports come once
     // discovery has matched it, which takes longer on a busy machine.
-    bool wait_for_runs(std::size_t runs, std::size_t length)
+    // Waits until the reports printed from the `from`-th on hold `runs`
+    // runs of numbers, the last of at least `length`.
+    bool wait_for_runs(std::size_t runs, std::size_t length, std::size_t from = 0)
     {
         const auto deadline = std::chrono::steady_clock::now() + 20s;
         while (std::chrono::steady_clock::now() < deadline && watch_->running()) {
-            watch_->drain();
-            printed_.feed(watch_->take_out());
-            auto now = runs_of(printed_.numbers());
+            drain_watch();
+            auto now = runs_of(numbers_from(from));
             if (now.size() >= runs && now.back().size() >= length) return true;
             std::this_thread::sleep_for(50ms);
         }
         return false;
+    }
+
+    void drain_watch()
+    {
+        watch_->drain();
+        printed_.feed(watch_->take_out());
+    }
+
+    std::vector<long long> numbers_from(std::size_t from) const
+    {
+        const std::vector<long long> &all = printed_.numbers();
+        return {all.begin() + (long)std::min(from, all.size()), all.end()};
     }
 
     // Stops wreckwatch with SIGTERM (pts_namespace hands it on) and reads
@@ -146,17 +160,26 @@ TEST_F(Faults, WreckwatchAfterThePublisherPrintsTheReportsFromThen)
 TEST_F(Faults, PublisherKilledAndStartedAgainIsPrintedAgain)
 {
     VT_START_WATCH(172);
+    // Each host's reports arrive as a run of their own: wreckwatch went on
+    // after the first host vanished without a word. The second host counts
+    // from 0 again, but its first reports may be lost before it is matched,
+    // so its run is told apart by where it starts in the output, not by its
+    // numbers.
+    std::size_t first_of_round[3] = {0, 0, 0};
     for (std::size_t round = 1; round <= 2; ++round) {
         auto feed = host(172, 0);
-        // The host's reports arrive (the second host's as a run of its own):
-        // wreckwatch went on after the first host vanished without a word.
-        EXPECT_TRUE(wait_for_runs(round, 3)) << "round " << round << ": " << shown(printed_.numbers());
+        EXPECT_TRUE(wait_for_runs(1, 3, first_of_round[round]))
+            << "round " << round << ": " << shown(printed_.numbers());
         ASSERT_TRUE(feed->running()) << feed->err();
         feed->kill_and_wait(SIGKILL);
+        drain_watch();
+        if (round == 1) first_of_round[2] = printed_.numbers().size();
     }
     const PrintedReports &printed = stop_watch();
-    auto runs = runs_of(printed.numbers());
-    ASSERT_EQ(runs.size(), 2u) << shown(printed.numbers());
+    const std::vector<long long> all = printed.numbers();
+    const std::vector<long long> first(all.begin(), all.begin() + (long)first_of_round[2]);
+    EXPECT_EQ(runs_of(first).size(), 1u) << shown(all);
+    EXPECT_EQ(runs_of(numbers_from(first_of_round[2])).size(), 1u) << shown(all);
 }
 
 TEST_F(Faults, SigtermLeavesEveryFlushedReportWholeOnTheTerminal)
