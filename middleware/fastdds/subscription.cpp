@@ -7,7 +7,6 @@
 #include "dds_log.h"
 #include "endpoint_life.h"
 #include "impl.h"
-#include "reading.h"
 
 namespace fdds = eprosima::fastdds::dds;
 
