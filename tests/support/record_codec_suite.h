@@ -311,7 +311,7 @@ TYPED_TEST_P(RecordCodec, DeserializeClearsUnassignableAndHandlesNullSample)
 {
     using C = TypeParam;
     typename TestFixture::S into;
-    void *p = &into.r;
+    typename C::Record *p = &into.r;
     Bytes bytes = C::example_le();
     RTICdrStream s = stream_over(bytes);
     s._xTypesState.unassignable = TRUE;
