@@ -124,9 +124,9 @@ unsigned int codec_size(const RecordDesc &d, PRESTypePluginEndpointData endpoint
         if (!valid_encapsulation(id)) return 1;
         header = pad2(a) + 4;
         a = 0;
-        // The header restarts the count in the endpoint's data too. A base
-        // that is 0 already, as the layer makes it, is not written, so that
-        // a writer's threads sizing samples at once do not store.
+        // The header restarts the count in the endpoint's data too. The 0 is
+        // stored only over another value: the layer makes the base 0, so a
+        // writer's threads sizing samples at once only read it.
         if (endpoint_data && base != 0) clear_base_alignment(endpoint_data);
         base = 0;
     }

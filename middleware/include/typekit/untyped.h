@@ -9,9 +9,9 @@
  *
  *   plugin->serializeFnc = untyped<&WreckCodec_serialize>;
  *
- * A T ** argument is handed to F as the address of a local T *, loaded from
- * the slot's void * and stored back when F has changed it, so that no void *
- * is read or written as a T *. */
+ * A T ** argument reaches F as the address of a local T *, loaded from the
+ * slot's void * and stored back into it when F has changed it: each pointer
+ * is read and written as its own type. */
 #ifndef VT_TYPEKIT_UNTYPED_H
 #define VT_TYPEKIT_UNTYPED_H
 
