@@ -50,6 +50,6 @@ void Accident_finalize_w_params(Accident *sample, const DDS_TypeDeallocationPara
     vt::typekit::record_finalize_w_params(kDesc, sample, deallocParams);
 }
 
-void Accident_finalize_optional_members(void *, RTIBool) {}
+void Accident_finalize_optional_members(Accident *, RTIBool) {}
 
 RTIBool Accident_copy(Accident *dst, const Accident *src) { return vt::typekit::record_copy(kDesc, dst, src); }

@@ -32,9 +32,8 @@ RTIBool Accident_initialize_w_params(Accident *sample, const DDS_TypeAllocationP
 void Accident_finalize(Accident *sample);
 void Accident_finalize_ex(Accident *sample, RTIBool deletePointers);
 void Accident_finalize_w_params(Accident *sample, const DDS_TypeDeallocationParams_t *deallocParams);
-/* Nothing to release: the record has no optional members. The sample is
- * untyped, as the plug-in table's optional-member slot takes it. */
-void Accident_finalize_optional_members(void *sample, RTIBool deletePointers);
+/* Nothing to release: the record has no optional members. */
+void Accident_finalize_optional_members(Accident *sample, RTIBool deletePointers);
 
 /* Copies every member into dst's existing buffers; FALSE at the first string
  * that is NULL on either side or longer than 255 characters. */

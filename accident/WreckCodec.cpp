@@ -14,7 +14,7 @@ Accident *WreckCodecSupport_create_data_ex(RTIBool allocate_pointers)
 {
     return AccidentPlugin::create_data_ex(allocate_pointers);
 }
-void *WreckCodecSupport_create_data(void) { return AccidentPlugin::create_data(); }
+Accident *WreckCodecSupport_create_data(void) { return AccidentPlugin::create_data(); }
 void WreckCodecSupport_destroy_data_w_params(Accident *sample, const DDS_TypeDeallocationParams_t *dealloc_params)
 {
     AccidentPlugin::destroy_data_w_params(sample, dealloc_params);
@@ -23,7 +23,7 @@ void WreckCodecSupport_destroy_data_ex(Accident *sample, RTIBool deallocate_poin
 {
     AccidentPlugin::destroy_data_ex(sample, deallocate_pointers);
 }
-void WreckCodecSupport_destroy_data(void *sample) { AccidentPlugin::destroy_data(sample); }
+void WreckCodecSupport_destroy_data(Accident *sample) { AccidentPlugin::destroy_data(sample); }
 RTIBool WreckCodecSupport_copy_data(Accident *dst, const Accident *src) { return AccidentPlugin::copy_data(dst, src); }
 void WreckCodecSupport_print_data(const Accident *sample, const char *desc, unsigned int indent_level)
 {
@@ -54,16 +54,16 @@ void WreckCodec_on_endpoint_detached(PRESTypePluginEndpointData endpoint_data)
 {
     AccidentPlugin::on_endpoint_detached(endpoint_data);
 }
-void WreckCodec_return_sample(PRESTypePluginEndpointData endpoint_data, void *sample, void *handle)
+void WreckCodec_return_sample(PRESTypePluginEndpointData endpoint_data, Accident *sample, void *handle)
 {
     AccidentPlugin::return_sample(endpoint_data, sample, handle);
 }
-RTIBool WreckCodec_copy_sample(PRESTypePluginEndpointData endpoint_data, void *dst, const void *src)
+RTIBool WreckCodec_copy_sample(PRESTypePluginEndpointData endpoint_data, Accident *dst, const Accident *src)
 {
     return AccidentPlugin::copy_sample(endpoint_data, dst, src);
 }
 
-RTIBool WreckCodec_serialize(PRESTypePluginEndpointData endpoint_data, const void *sample, RTICdrStream *stream,
+RTIBool WreckCodec_serialize(PRESTypePluginEndpointData endpoint_data, const Accident *sample, RTICdrStream *stream,
                              RTIBool serialize_encapsulation, RTIEncapsulationId encapsulation_id,
                              RTIBool serialize_sample, void *endpoint_plugin_qos)
 {
@@ -77,7 +77,7 @@ RTIBool WreckCodec_deserialize_sample(PRESTypePluginEndpointData endpoint_data, 
     return AccidentPlugin::deserialize_sample(endpoint_data, sample, stream, deserialize_encapsulation,
                                               deserialize_sample, endpoint_plugin_qos);
 }
-RTIBool WreckCodec_deserialize(PRESTypePluginEndpointData endpoint_data, void **sample, RTIBool *drop_sample,
+RTIBool WreckCodec_deserialize(PRESTypePluginEndpointData endpoint_data, Accident **sample, RTIBool *drop_sample,
                                RTICdrStream *stream, RTIBool deserialize_encapsulation, RTIBool deserialize_sample,
                                void *endpoint_plugin_qos)
 {
@@ -116,7 +116,7 @@ unsigned int WreckCodec_get_serialized_sample_min_size(PRESTypePluginEndpointDat
 unsigned int WreckCodec_get_serialized_sample_size(PRESTypePluginEndpointData endpoint_data,
                                                    RTIBool include_encapsulation,
                                                    RTIEncapsulationId encapsulation_id,
-                                                   unsigned int current_alignment, const void *sample)
+                                                   unsigned int current_alignment, const Accident *sample)
 {
     return AccidentPlugin::get_serialized_sample_size(endpoint_data, include_encapsulation, encapsulation_id,
                                                       current_alignment, sample);

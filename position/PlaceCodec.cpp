@@ -14,7 +14,7 @@ Position *PlaceCodecSupport_create_data_ex(RTIBool allocate_pointers)
 {
     return PositionPlugin::create_data_ex(allocate_pointers);
 }
-void *PlaceCodecSupport_create_data(void) { return PositionPlugin::create_data(); }
+Position *PlaceCodecSupport_create_data(void) { return PositionPlugin::create_data(); }
 void PlaceCodecSupport_destroy_data_w_params(Position *sample, const DDS_TypeDeallocationParams_t *dealloc_params)
 {
     PositionPlugin::destroy_data_w_params(sample, dealloc_params);
@@ -23,7 +23,7 @@ void PlaceCodecSupport_destroy_data_ex(Position *sample, RTIBool deallocate_poin
 {
     PositionPlugin::destroy_data_ex(sample, deallocate_pointers);
 }
-void PlaceCodecSupport_destroy_data(void *sample) { PositionPlugin::destroy_data(sample); }
+void PlaceCodecSupport_destroy_data(Position *sample) { PositionPlugin::destroy_data(sample); }
 RTIBool PlaceCodecSupport_copy_data(Position *dst, const Position *src) { return PositionPlugin::copy_data(dst, src); }
 void PlaceCodecSupport_print_data(const Position *sample, const char *desc, unsigned int indent_level)
 {
@@ -54,16 +54,16 @@ void PlaceCodec_on_endpoint_detached(PRESTypePluginEndpointData endpoint_data)
 {
     PositionPlugin::on_endpoint_detached(endpoint_data);
 }
-void PlaceCodec_return_sample(PRESTypePluginEndpointData endpoint_data, void *sample, void *handle)
+void PlaceCodec_return_sample(PRESTypePluginEndpointData endpoint_data, Position *sample, void *handle)
 {
     PositionPlugin::return_sample(endpoint_data, sample, handle);
 }
-RTIBool PlaceCodec_copy_sample(PRESTypePluginEndpointData endpoint_data, void *dst, const void *src)
+RTIBool PlaceCodec_copy_sample(PRESTypePluginEndpointData endpoint_data, Position *dst, const Position *src)
 {
     return PositionPlugin::copy_sample(endpoint_data, dst, src);
 }
 
-RTIBool PlaceCodec_serialize(PRESTypePluginEndpointData endpoint_data, const void *sample, RTICdrStream *stream,
+RTIBool PlaceCodec_serialize(PRESTypePluginEndpointData endpoint_data, const Position *sample, RTICdrStream *stream,
                              RTIBool serialize_encapsulation, RTIEncapsulationId encapsulation_id,
                              RTIBool serialize_sample, void *endpoint_plugin_qos)
 {
@@ -77,7 +77,7 @@ RTIBool PlaceCodec_deserialize_sample(PRESTypePluginEndpointData endpoint_data, 
     return PositionPlugin::deserialize_sample(endpoint_data, sample, stream, deserialize_encapsulation,
                                               deserialize_sample, endpoint_plugin_qos);
 }
-RTIBool PlaceCodec_deserialize(PRESTypePluginEndpointData endpoint_data, void **sample, RTIBool *drop_sample,
+RTIBool PlaceCodec_deserialize(PRESTypePluginEndpointData endpoint_data, Position **sample, RTIBool *drop_sample,
                                RTICdrStream *stream, RTIBool deserialize_encapsulation, RTIBool deserialize_sample,
                                void *endpoint_plugin_qos)
 {
@@ -116,7 +116,7 @@ unsigned int PlaceCodec_get_serialized_sample_min_size(PRESTypePluginEndpointDat
 unsigned int PlaceCodec_get_serialized_sample_size(PRESTypePluginEndpointData endpoint_data,
                                                    RTIBool include_encapsulation,
                                                    RTIEncapsulationId encapsulation_id,
-                                                   unsigned int current_alignment, const void *sample)
+                                                   unsigned int current_alignment, const Position *sample)
 {
     return PositionPlugin::get_serialized_sample_size(endpoint_data, include_encapsulation, encapsulation_id,
                                                       current_alignment, sample);

@@ -1,8 +1,7 @@
 /* The type plug-in of Position: sample services (PlaceCodecSupport_), the
  * CDR encoding and its sizes, the participant and endpoint hooks, and the
  * table that carries them to the layer (PlaceCodec_new). Linked under their
- * plain names. The functions that the table carries take the sample
- * untyped, as the table's slots do. */
+ * plain names. */
 #ifndef VT_PLACECODEC_H
 #define VT_PLACECODEC_H
 
@@ -15,12 +14,10 @@ extern "C" {
 /* Sample services: a sample on the heap, initialised; NULL on failure. */
 Position *PlaceCodecSupport_create_data_w_params(const DDS_TypeAllocationParams_t *alloc_params);
 Position *PlaceCodecSupport_create_data_ex(RTIBool allocate_pointers);
-/* The endpoint's sample constructor and destructor: the same record,
- * untyped, as the layer's endpoint data keeps them. */
-void *PlaceCodecSupport_create_data(void);
+Position *PlaceCodecSupport_create_data(void);
 void PlaceCodecSupport_destroy_data_w_params(Position *sample, const DDS_TypeDeallocationParams_t *dealloc_params);
 void PlaceCodecSupport_destroy_data_ex(Position *sample, RTIBool deallocate_pointers);
-void PlaceCodecSupport_destroy_data(void *sample);
+void PlaceCodecSupport_destroy_data(Position *sample);
 RTIBool PlaceCodecSupport_copy_data(Position *dst, const Position *src);
 /* Description line and one line per member on the log's debug output. */
 void PlaceCodecSupport_print_data(const Position *sample, const char *desc, unsigned int indent_level);
@@ -35,17 +32,17 @@ PRESTypePluginEndpointData PlaceCodec_on_endpoint_attached(PRESTypePluginPartici
                                                            RTIBool top_level_registration,
                                                            void *containerPluginContext);
 void PlaceCodec_on_endpoint_detached(PRESTypePluginEndpointData endpoint_data);
-void PlaceCodec_return_sample(PRESTypePluginEndpointData endpoint_data, void *sample, void *handle);
-RTIBool PlaceCodec_copy_sample(PRESTypePluginEndpointData endpoint_data, void *dst, const void *src);
+void PlaceCodec_return_sample(PRESTypePluginEndpointData endpoint_data, Position *sample, void *handle);
+RTIBool PlaceCodec_copy_sample(PRESTypePluginEndpointData endpoint_data, Position *dst, const Position *src);
 
 /* CDR encoding. */
-RTIBool PlaceCodec_serialize(PRESTypePluginEndpointData endpoint_data, const void *sample, RTICdrStream *stream,
+RTIBool PlaceCodec_serialize(PRESTypePluginEndpointData endpoint_data, const Position *sample, RTICdrStream *stream,
                              RTIBool serialize_encapsulation, RTIEncapsulationId encapsulation_id,
                              RTIBool serialize_sample, void *endpoint_plugin_qos);
 RTIBool PlaceCodec_deserialize_sample(PRESTypePluginEndpointData endpoint_data, Position *sample,
                                       RTICdrStream *stream, RTIBool deserialize_encapsulation,
                                       RTIBool deserialize_sample, void *endpoint_plugin_qos);
-RTIBool PlaceCodec_deserialize(PRESTypePluginEndpointData endpoint_data, void **sample, RTIBool *drop_sample,
+RTIBool PlaceCodec_deserialize(PRESTypePluginEndpointData endpoint_data, Position **sample, RTIBool *drop_sample,
                                RTICdrStream *stream, RTIBool deserialize_encapsulation,
                                RTIBool deserialize_sample, void *endpoint_plugin_qos);
 RTIBool PlaceCodec_skip(PRESTypePluginEndpointData endpoint_data, RTICdrStream *stream,
@@ -65,7 +62,7 @@ unsigned int PlaceCodec_get_serialized_sample_min_size(PRESTypePluginEndpointDat
 unsigned int PlaceCodec_get_serialized_sample_size(PRESTypePluginEndpointData endpoint_data,
                                                    RTIBool include_encapsulation,
                                                    RTIEncapsulationId encapsulation_id,
-                                                   unsigned int current_alignment, const void *sample);
+                                                   unsigned int current_alignment, const Position *sample);
 
 /* The type has no key. */
 PRESTypePluginKeyKind PlaceCodec_get_key_kind(void);

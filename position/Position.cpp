@@ -50,6 +50,6 @@ void Position_finalize_w_params(Position *sample, const DDS_TypeDeallocationPara
     vt::typekit::record_finalize_w_params(kDesc, sample, deallocParams);
 }
 
-void Position_finalize_optional_members(void *, RTIBool) {}
+void Position_finalize_optional_members(Position *, RTIBool) {}
 
 RTIBool Position_copy(Position *dst, const Position *src) { return vt::typekit::record_copy(kDesc, dst, src); }

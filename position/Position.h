@@ -38,9 +38,8 @@ RTIBool Position_initialize_w_params(Position *sample, const DDS_TypeAllocationP
 void Position_finalize(Position *sample);
 void Position_finalize_ex(Position *sample, RTIBool deletePointers);
 void Position_finalize_w_params(Position *sample, const DDS_TypeDeallocationParams_t *deallocParams);
-/* Nothing to release: the record has no optional members. The sample is
- * untyped, as the plug-in table's optional-member slot takes it. */
-void Position_finalize_optional_members(void *sample, RTIBool deletePointers);
+/* Nothing to release: the record has no optional members. */
+void Position_finalize_optional_members(Position *sample, RTIBool deletePointers);
 
 /* Copies every member into dst's existing buffers; FALSE at the first string
  * that is NULL on either side or longer than 255 characters. */

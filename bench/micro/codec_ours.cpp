@@ -15,7 +15,7 @@ namespace {
 struct AccidentOps {
     using Record = Accident;
     using Values = AccidentValues;
-    static Record *create() { return static_cast<Record *>(WreckCodecSupport_create_data()); }
+    static Record *create() { return WreckCodecSupport_create_data(); }
     static void destroy(Record *r) { WreckCodecSupport_destroy_data(r); }
     static void fill(Record *r, const Values &v)
     {
@@ -37,7 +37,7 @@ struct AccidentOps {
 struct PositionOps {
     using Record = Position;
     using Values = PositionValues;
-    static Record *create() { return static_cast<Record *>(PlaceCodecSupport_create_data()); }
+    static Record *create() { return PlaceCodecSupport_create_data(); }
     static void destroy(Record *r) { PlaceCodecSupport_destroy_data(r); }
     static void fill(Record *r, const Values &v)
     {

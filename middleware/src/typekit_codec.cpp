@@ -15,6 +15,18 @@ inline unsigned int pad4(unsigned int x) { return (4u - x % 4u) % 4u; }
 inline unsigned int pad2(unsigned int x) { return x % 2u; }
 inline bool valid_encapsulation(RTIEncapsulationId id) { return id <= RTI_CDR_ENCAPSULATION_ID_PL_CDR_LE; }
 
+// An endpoint data's base alignment, which the exact size of one writer's
+// samples reads and clears from several threads: each access is atomic.
+// Relaxed, since the value orders no other memory.
+inline unsigned int load_base_alignment(PRESTypePluginEndpointData endpoint_data)
+{
+    return __atomic_load_n(&endpoint_data->_baseAlignment, __ATOMIC_RELAXED);
+}
+inline void clear_base_alignment(PRESTypePluginEndpointData endpoint_data)
+{
+    __atomic_store_n(&endpoint_data->_baseAlignment, 0u, __ATOMIC_RELAXED);
+}
+
 // Passes over the 4 header bytes without reading them: any identifier, and
 // the body is then passed over in the stream's own byte order.
 bool skip_header(RTICdrStream *stream)
@@ -105,14 +117,17 @@ unsigned int codec_size(const RecordDesc &d, PRESTypePluginEndpointData endpoint
 {
     if (!sample) return 0;
     // Gaps count from the base: 0 after a header, else the endpoint's base
-    // alignment (a itself without endpoint data). It stays local, so that
-    // threads writing through one writer share nothing here.
-    unsigned int base = endpoint_data ? endpoint_data->_baseAlignment : a;
+    // alignment (a itself without endpoint data).
+    unsigned int base = endpoint_data ? load_base_alignment(endpoint_data) : a;
     unsigned int header = 0;
     if (include_encapsulation) {
         if (!valid_encapsulation(id)) return 1;
         header = pad2(a) + 4;
         a = 0;
+        // The header restarts the count in the endpoint's data too. The 0 is
+        // stored only over another value: the layer makes the base 0, so a
+        // writer's threads sizing samples at once only read it.
+        if (endpoint_data && base != 0) clear_base_alignment(endpoint_data);
         base = 0;
     }
     const unsigned int start = a;

@@ -9,7 +9,7 @@
         using Traits = TraitsType;                                                          \
         using Record = Traits::Record;                                                      \
                                                                                             \
-        static Record *create() { return static_cast<Record *>(Codec##Support_create_data()); } \
+        static Record *create() { return Codec##Support_create_data(); }                    \
         static void destroy(Record *sample) { Codec##Support_destroy_data(sample); }        \
                                                                                             \
         static constexpr auto serialize = &Codec##_serialize;                               \

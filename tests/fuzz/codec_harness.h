@@ -212,7 +212,7 @@ private:
         s._xTypesState.unassignable = TRUE;
         constexpr RTIBool kUntouched = 7;
         RTIBool drop = kUntouched;
-        void *p = sample;
+        Record *p = sample;
         const RTIBool ok = Api::deserialize(nullptr, &p, &drop, &s, c.header, c.body, nullptr);
         VT_FUZZ_REQUIRE(ok == TRUE || ok == FALSE);
         VT_FUZZ_REQUIRE(p == sample && drop == kUntouched && !s._xTypesState.unassignable);

@@ -15,14 +15,19 @@
 //   hostile()                       patches of example_le() that are refused
 #pragma once
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "record_case.h"
+#include "type_plugin.h"
 
 namespace vt::record_test {
 
@@ -106,6 +111,36 @@ TYPED_TEST_P(RecordCodec, SizesFollowTheBoundsAndTheAlignment)
         {"exact NULL sample", C::size(nullptr, TRUE, 1, 0, nullptr), 0},
     };
     for (const Case &c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
+}
+
+// With the header the exact size counts from 0 and sets the endpoint data's
+// base alignment to 0; without it the base stays and gaps count from it. A
+// base that is 0 already is not written: endpoint data on a read-only page
+// takes sizes with the header.
+TYPED_TEST_P(RecordCodec, ExactSizeWithTheHeaderZeroesTheBaseAlignment)
+{
+    using C = TypeParam;
+    typename TestFixture::Example example;
+    const unsigned int with_header = (unsigned int)C::example_le().size();
+    PRESTypePluginDefaultEndpointData ep{};
+    ep._baseAlignment = 2;
+    EXPECT_EQ(C::size(&ep, FALSE, 1, 2, &example.r), with_header - 4);  // no gap: 2 from the base 2
+    EXPECT_EQ(ep._baseAlignment, 2u);
+    EXPECT_EQ(C::size(&ep, TRUE, 1, 2, &example.r), with_header);
+    EXPECT_EQ(ep._baseAlignment, 0u);
+    EXPECT_EQ(C::size(&ep, FALSE, 1, 2, &example.r), with_header - 4 + 2);  // a gap of 2 from the base 0
+    ep._baseAlignment = 3;
+    EXPECT_EQ(C::size(&ep, TRUE, 4, 0, &example.r), 1u);  // a bad identifier is not a size
+    EXPECT_EQ(ep._baseAlignment, 3u);
+
+    const long page = sysconf(_SC_PAGESIZE);
+    void *block = mmap(nullptr, (std::size_t)page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(block, MAP_FAILED);
+    auto *read_only = new (block) PRESTypePluginDefaultEndpointData{};
+    ASSERT_EQ(mprotect(block, (std::size_t)page, PROT_READ), 0);
+    EXPECT_EQ(C::size(read_only, TRUE, 1, 0, &example.r), with_header);
+    EXPECT_EQ(C::size(read_only, TRUE, 1, 3, &example.r), with_header + 1);
+    EXPECT_EQ(munmap(block, (std::size_t)page), 0);
 }
 
 TYPED_TEST_P(RecordCodec, BoundaryEncodingsHaveTheirExactSizes)
@@ -311,7 +346,7 @@ TYPED_TEST_P(RecordCodec, DeserializeClearsUnassignableAndHandlesNullSample)
 {
     using C = TypeParam;
     typename TestFixture::S into;
-    void *p = &into.r;
+    typename C::Record *p = &into.r;
     Bytes bytes = C::example_le();
     RTICdrStream s = stream_over(bytes);
     s._xTypesState.unassignable = TRUE;
@@ -367,7 +402,8 @@ TYPED_TEST_P(RecordCodec, RandomSamplesRoundTripInEveryByteOrder)
 }
 
 REGISTER_TYPED_TEST_SUITE_P(RecordCodec, WorkedExampleEncodesToTheGoldenBytesInBothOrders,
-                            SizesFollowTheBoundsAndTheAlignment, BoundaryEncodingsHaveTheirExactSizes,
+                            SizesFollowTheBoundsAndTheAlignment, ExactSizeWithTheHeaderZeroesTheBaseAlignment,
+                            BoundaryEncodingsHaveTheirExactSizes,
                             EncodingRefusesWhatCannotBeWritten, CdrBufferGivesTheExactSizeAndStopsWhereRoomEnds,
                             HostileEncodingsAreRefused, RefusalsNameTheirReason, ShortTailRuleAtEveryCut,
                             DeserializeClearsUnassignableAndHandlesNullSample, SkipPassesOverPresentStringsOnly,

@@ -12,6 +12,7 @@
 
 #include "record_case.h"
 #include "type_plugin.h"
+#include "typekit/untyped.h"
 
 namespace vt::record_test {
 
@@ -62,20 +63,22 @@ TYPED_TEST_P(RecordPlugin, FreshTableCarriesTheTypeAndNoKey)
     C::delete_plugin(q);
 }
 
-// One row of the table below: a slot and whether it holds the named
-// function. A row compiles only when the two have the same type.
+// One row of the table below: a slot and whether it holds the forwarder of
+// the named function for that slot (the function itself where the two
+// types are the same). A row compiles only when the named function fits
+// the slot.
 struct SlotRow {
     const char *slot;
     bool holds;
 };
 
-template <class Function>
-SlotRow slot_row(const char *slot, Function held, Function named)
+template <auto Named, class Slot>
+SlotRow slot_row(const char *slot, Slot held)
 {
-    return {slot, held == named};
+    return {slot, held == static_cast<Slot>(vt::typekit::untyped<Named>)};
 }
 
-TYPED_TEST_P(RecordPlugin, EveryNamedSlotHoldsTheNamedFunction)
+TYPED_TEST_P(RecordPlugin, EveryNamedSlotHoldsTheForwarderOfItsNamedFunction)
 {
     using C = TypeParam;
     PRESTypePlugin *p = C::new_plugin();
@@ -87,21 +90,21 @@ TYPED_TEST_P(RecordPlugin, EveryNamedSlotHoldsTheNamedFunction)
     PRESTypePluginEndpointData w = C::on_endpoint_attached(pd, &writer, TRUE, nullptr);
     ASSERT_NE(w, nullptr);
     const SlotRow rows[] = {
-        slot_row("onParticipantAttached", p->onParticipantAttached, C::on_participant_attached),
-        slot_row("onParticipantDetached", p->onParticipantDetached, C::on_participant_detached),
-        slot_row("onEndpointAttached", p->onEndpointAttached, C::on_endpoint_attached),
-        slot_row("onEndpointDetached", p->onEndpointDetached, C::on_endpoint_detached),
-        slot_row("copySampleFnc", p->copySampleFnc, C::copy_sample),
-        slot_row("finalizeOptionalMembersFnc", p->finalizeOptionalMembersFnc, C::finalize_optional_members),
-        slot_row("serializeFnc", p->serializeFnc, C::serialize),
-        slot_row("deserializeFnc", p->deserializeFnc, C::deserialize),
-        slot_row("returnSampleFnc", p->returnSampleFnc, C::return_sample),
-        slot_row("getSerializedSampleMaxSizeFnc", p->getSerializedSampleMaxSizeFnc, C::max_size),
-        slot_row("getSerializedSampleMinSizeFnc", p->getSerializedSampleMinSizeFnc, C::min_size),
-        slot_row("getSerializedSampleSizeFnc", p->getSerializedSampleSizeFnc, C::size),
-        slot_row("getKeyKindFnc", p->getKeyKindFnc, C::get_key_kind),
-        slot_row("endpoint sample constructor", w->_createSample, C::create_data),
-        slot_row("endpoint sample destructor", w->_destroySample, C::destroy_data),
+        slot_row<C::on_participant_attached>("onParticipantAttached", p->onParticipantAttached),
+        slot_row<C::on_participant_detached>("onParticipantDetached", p->onParticipantDetached),
+        slot_row<C::on_endpoint_attached>("onEndpointAttached", p->onEndpointAttached),
+        slot_row<C::on_endpoint_detached>("onEndpointDetached", p->onEndpointDetached),
+        slot_row<C::copy_sample>("copySampleFnc", p->copySampleFnc),
+        slot_row<C::finalize_optional_members>("finalizeOptionalMembersFnc", p->finalizeOptionalMembersFnc),
+        slot_row<C::serialize>("serializeFnc", p->serializeFnc),
+        slot_row<C::deserialize>("deserializeFnc", p->deserializeFnc),
+        slot_row<C::return_sample>("returnSampleFnc", p->returnSampleFnc),
+        slot_row<C::max_size>("getSerializedSampleMaxSizeFnc", p->getSerializedSampleMaxSizeFnc),
+        slot_row<C::min_size>("getSerializedSampleMinSizeFnc", p->getSerializedSampleMinSizeFnc),
+        slot_row<C::size>("getSerializedSampleSizeFnc", p->getSerializedSampleSizeFnc),
+        slot_row<C::get_key_kind>("getKeyKindFnc", p->getKeyKindFnc),
+        slot_row<C::create_data>("endpoint sample constructor", w->_createSample),
+        slot_row<C::destroy_data>("endpoint sample destructor", w->_destroySample),
     };
     for (const SlotRow &row : rows) EXPECT_TRUE(row.holds) << row.slot;
     C::on_endpoint_detached(w);
@@ -220,7 +223,7 @@ TYPED_TEST_P(RecordPlugin, SampleServicesCreateInitialisedRecords)
 {
     using C = TypeParam;
     typename TestFixture::S fresh;
-    auto *a = static_cast<typename C::Record *>(C::create_data());
+    typename C::Record *a = C::create_data();
     ASSERT_NE(a, nullptr);
     expect_same<C>(fresh.r, *a);
     typename TestFixture::Example example;
@@ -240,8 +243,8 @@ TYPED_TEST_P(RecordPlugin, SampleServicesCreateInitialisedRecords)
     C::destroy_data_ex(c, TRUE);
 }
 
-REGISTER_TYPED_TEST_SUITE_P(RecordPlugin, FreshTableCarriesTheTypeAndNoKey, EveryNamedSlotHoldsTheNamedFunction,
-                            TableFunctionsWorkOnUntypedSamples,
+REGISTER_TYPED_TEST_SUITE_P(RecordPlugin, FreshTableCarriesTheTypeAndNoKey,
+                            EveryNamedSlotHoldsTheForwarderOfItsNamedFunction, TableFunctionsWorkOnUntypedSamples,
                             EndpointAttachSizesWritersOnly, PrintDataWritesOneLinePerMemberInOrder,
                             SampleServicesCreateInitialisedRecords);
 

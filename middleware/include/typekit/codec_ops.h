@@ -194,8 +194,10 @@ unsigned int codec_min_size(const RecordDesc &d, RTIBool include_encapsulation,
 
 /* Exact size of this sample's encoding, each string bounded as the encoder
  * bounds it; gaps count from 0 after a header, else from the endpoint data's
- * base alignment (current_alignment when NULL). Reads the endpoint data only,
- * so concurrent calls on one endpoint are safe. */
+ * base alignment (current_alignment when NULL). With the header the endpoint
+ * data's base alignment becomes 0, stored only where it is not 0 already;
+ * it is read and stored atomically, so concurrent calls on one endpoint
+ * are safe. */
 unsigned int codec_size(const RecordDesc &d, PRESTypePluginEndpointData endpoint_data,
                         RTIBool include_encapsulation, RTIEncapsulationId encapsulation_id,
                         unsigned int current_alignment, const void *sample);

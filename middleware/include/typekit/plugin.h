@@ -13,11 +13,12 @@
  *   };
  *
  * and names the entry points of Plugin<XTraits> with its own prefix, each
- * forwarding its arguments unchanged. The table and the endpoint hook carry
- * the named functions of Traits::Named; each slot is assigned without a
- * cast, so a named function whose signature is not the slot's does not
- * compile. Functions that the table carries take the layer's untyped
- * samples. */
+ * forwarding its arguments unchanged. Every function takes the record
+ * typed. The table and the endpoint hook carry the named functions of
+ * Traits::Named, each through untyped<> (typekit/untyped.h), which gives the
+ * slot its own type and calls the named function: a named function that
+ * does not fit its slot does not compile, and no call goes through a cast
+ * function type. */
 #ifndef VT_TYPEKIT_PLUGIN_H
 #define VT_TYPEKIT_PLUGIN_H
 
@@ -27,6 +28,7 @@
 #include "type_plugin.h"
 #include "typekit/codec_ops.h"
 #include "typekit/record_ops.h"
+#include "typekit/untyped.h"
 
 namespace vt::typekit {
 
@@ -66,8 +68,7 @@ struct Plugin {
         return sample;
     }
 
-    /* The endpoint's sample constructor and destructor, untyped. */
-    static void *create_data() { return create_data_ex(TRUE); }
+    static Record *create_data() { return create_data_ex(TRUE); }
 
     static void destroy_data_w_params(Record *sample, const DDS_TypeDeallocationParams_t *dealloc_params)
     {
@@ -81,7 +82,7 @@ struct Plugin {
         delete sample;
     }
 
-    static void destroy_data(void *sample) { destroy_data_ex(static_cast<Record *>(sample), TRUE); }
+    static void destroy_data(Record *sample) { destroy_data_ex(sample, TRUE); }
 
     static RTIBool copy_data(Record *dst, const Record *src) { return record_copy(desc(), dst, src); }
 
@@ -109,14 +110,15 @@ struct Plugin {
                                                            const PRESTypePluginEndpointInfo *endpoint_info,
                                                            RTIBool, void *)
     {
-        PRESTypePluginEndpointData endpoint_data = PRESTypePluginDefaultEndpointData_new(
-            participant_data, endpoint_info, Named::create_data, Named::destroy_data, nullptr, nullptr);
+        PRESTypePluginEndpointData endpoint_data =
+            PRESTypePluginDefaultEndpointData_new(participant_data, endpoint_info, untyped<Named::create_data>,
+                                                  untyped<Named::destroy_data>, nullptr, nullptr);
         if (!endpoint_data) return nullptr;
         if (!endpoint_info || endpoint_info->endpointKind != PRES_TYPEPLUGIN_ENDPOINT_WRITER) return endpoint_data;
         endpoint_data->_maxSizeSerializedSample = Named::get_serialized_sample_max_size(endpoint_data, FALSE, 0, 0);
-        if (!PRESTypePluginDefaultEndpointData_createWriterPool(endpoint_data, endpoint_info,
-                                                                Named::get_serialized_sample_max_size, endpoint_data,
-                                                                Named::get_serialized_sample_size, endpoint_data)) {
+        if (!PRESTypePluginDefaultEndpointData_createWriterPool(
+                endpoint_data, endpoint_info, untyped<Named::get_serialized_sample_max_size>, endpoint_data,
+                untyped<Named::get_serialized_sample_size>, endpoint_data)) {
             PRESTypePluginDefaultEndpointData_delete(endpoint_data);
             return nullptr;
         }
@@ -130,24 +132,23 @@ struct Plugin {
 
     /* A pooled sample goes back with its strings, for reuse; only its
      * optional members, if it has any, are released first. */
-    static void return_sample(PRESTypePluginEndpointData endpoint_data, void *sample, void *handle)
+    static void return_sample(PRESTypePluginEndpointData endpoint_data, Record *sample, void *handle)
     {
         Traits::finalize_optional_members(sample, TRUE);
         PRESTypePluginDefaultEndpointData_returnSample(endpoint_data, sample, handle);
     }
 
-    static RTIBool copy_sample(PRESTypePluginEndpointData, void *dst, const void *src)
+    static RTIBool copy_sample(PRESTypePluginEndpointData, Record *dst, const Record *src)
     {
-        return copy_data(static_cast<Record *>(dst), static_cast<const Record *>(src));
+        return copy_data(dst, src);
     }
 
     /* Encoding. */
-    static RTIBool serialize(PRESTypePluginEndpointData, const void *sample, RTICdrStream *stream,
+    static RTIBool serialize(PRESTypePluginEndpointData, const Record *sample, RTICdrStream *stream,
                              RTIBool serialize_encapsulation, RTIEncapsulationId encapsulation_id,
                              RTIBool serialize_sample, void *)
     {
-        return codec_serialize<Traits>(static_cast<const Record *>(sample), stream, serialize_encapsulation,
-                                       encapsulation_id, serialize_sample);
+        return codec_serialize<Traits>(sample, stream, serialize_encapsulation, encapsulation_id, serialize_sample);
     }
 
     static RTIBool deserialize_sample(PRESTypePluginEndpointData, Record *sample, RTICdrStream *stream,
@@ -156,13 +157,13 @@ struct Plugin {
         return codec_deserialize_sample<Traits>(sample, stream, deserialize_encapsulation, deserialize_sample);
     }
 
-    static RTIBool deserialize(PRESTypePluginEndpointData endpoint_data, void **sample, RTIBool * /*drop_sample*/,
-                               RTICdrStream *stream, RTIBool deserialize_encapsulation,
+    static RTIBool deserialize(PRESTypePluginEndpointData endpoint_data, Record **sample,
+                               RTIBool * /*drop_sample*/, RTICdrStream *stream, RTIBool deserialize_encapsulation,
                                RTIBool deserialize_sample_flag, void *endpoint_plugin_qos)
     {
         stream->_xTypesState.unassignable = FALSE;
-        return deserialize_sample(endpoint_data, sample ? static_cast<Record *>(*sample) : nullptr, stream,
-                                  deserialize_encapsulation, deserialize_sample_flag, endpoint_plugin_qos);
+        return deserialize_sample(endpoint_data, sample ? *sample : nullptr, stream, deserialize_encapsulation,
+                                  deserialize_sample_flag, endpoint_plugin_qos);
     }
 
     static RTIBool skip(PRESTypePluginEndpointData, RTICdrStream *stream, RTIBool skip_encapsulation,
@@ -199,10 +200,9 @@ struct Plugin {
     static unsigned int get_serialized_sample_size(PRESTypePluginEndpointData endpoint_data,
                                                    RTIBool include_encapsulation,
                                                    RTIEncapsulationId encapsulation_id,
-                                                   unsigned int current_alignment, const void *sample)
+                                                   unsigned int current_alignment, const Record *sample)
     {
-        return codec_size(desc(), endpoint_data, include_encapsulation, encapsulation_id, current_alignment,
-                          static_cast<const Record *>(sample));
+        return codec_size(desc(), endpoint_data, include_encapsulation, encapsulation_id, current_alignment, sample);
     }
 
     static PRESTypePluginKeyKind get_key_kind(void) { return PRES_TYPEPLUGIN_NO_KEY; }
@@ -215,24 +215,24 @@ struct Plugin {
                                               RTI_OSAPI_STRUCT_BLOCK, "RTIOsapiHeap_allocateStructure",
                                               kPluginTableTag, "struct PRESTypePlugin");
         if (!plugin) return nullptr;
-        plugin->onParticipantAttached = Named::on_participant_attached;
-        plugin->onParticipantDetached = Named::on_participant_detached;
-        plugin->onEndpointAttached = Named::on_endpoint_attached;
-        plugin->onEndpointDetached = Named::on_endpoint_detached;
-        plugin->copySampleFnc = Named::copy_sample;
+        plugin->onParticipantAttached = untyped<Named::on_participant_attached>;
+        plugin->onParticipantDetached = untyped<Named::on_participant_detached>;
+        plugin->onEndpointAttached = untyped<Named::on_endpoint_attached>;
+        plugin->onEndpointDetached = untyped<Named::on_endpoint_detached>;
+        plugin->copySampleFnc = untyped<Named::copy_sample>;
         plugin->createSampleFnc = PRESTypePluginDefaultEndpointData_createSample;
         plugin->destroySampleFnc = PRESTypePluginDefaultEndpointData_deleteSample;
-        plugin->finalizeOptionalMembersFnc = Traits::finalize_optional_members;
+        plugin->finalizeOptionalMembersFnc = untyped<Traits::finalize_optional_members>;
         plugin->instanceToKeyHashFnc = nullptr;
         plugin->serializedSampleToKeyHashFnc = nullptr;
-        plugin->serializeFnc = Named::serialize;
-        plugin->deserializeFnc = Named::deserialize;
+        plugin->serializeFnc = untyped<Named::serialize>;
+        plugin->deserializeFnc = untyped<Named::deserialize>;
         plugin->getSampleFnc = PRESTypePluginDefaultEndpointData_getSample;
-        plugin->returnSampleFnc = Named::return_sample;
-        plugin->getSerializedSampleMaxSizeFnc = Named::get_serialized_sample_max_size;
-        plugin->getSerializedSampleMinSizeFnc = Named::get_serialized_sample_min_size;
-        plugin->getSerializedSampleSizeFnc = Named::get_serialized_sample_size;
-        plugin->getKeyKindFnc = Named::get_key_kind;
+        plugin->returnSampleFnc = untyped<Named::return_sample>;
+        plugin->getSerializedSampleMaxSizeFnc = untyped<Named::get_serialized_sample_max_size>;
+        plugin->getSerializedSampleMinSizeFnc = untyped<Named::get_serialized_sample_min_size>;
+        plugin->getSerializedSampleSizeFnc = untyped<Named::get_serialized_sample_size>;
+        plugin->getKeyKindFnc = untyped<Named::get_key_kind>;
         plugin->typeCode = Traits::typecode();
         plugin->languageKind = PRES_TYPEPLUGIN_CPP_LANG;
         plugin->version = PRESTypePluginVersion{2, 0, 0, 0};
