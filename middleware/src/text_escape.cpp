@@ -115,9 +115,14 @@ void vt_terminal_escape(const char *text, std::size_t length, vt_text_put put, v
     std::size_t left = length;
     const unsigned char *run = p; // start of the bytes not yet handed on
     while (left) {
+        if (*p >= 0x20 && *p < 0x7F && *p != '\\') { // printable ASCII, the common case
+            ++p;
+            --left;
+            continue;
+        }
         char32_t cp = 0;
         const std::size_t n = vt_utf8_sequence(p, left, cp);
-        if (n != 0 && !shown_escaped(cp) && cp != '\\') {
+        if (n > 1 && !shown_escaped(cp)) {
             p += n;
             left -= n;
             continue;
