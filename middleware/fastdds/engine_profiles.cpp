@@ -1,6 +1,7 @@
 // The check of the profile files Fast DDS is about to load. Fast DDS opens
-// them with fopen, which waits on a FIFO until someone writes to it, so a
-// profile path naming one held the program before its first participant.
+// them with fopen, which waits on a FIFO until someone writes to it: a
+// profile path naming one would hold the program before its first
+// participant.
 #include "engine_profiles.h"
 
 #include <cerrno>
