@@ -10,6 +10,7 @@
 #include "dds_log.h"
 #include "domain.h"
 #include "engine_log.h"
+#include "engine_profiles.h"
 #include "failure.h"
 #include "impl.h"
 #include "thread_room.h"
@@ -54,7 +55,7 @@ fdds::DomainParticipantFactory *vt::fastdds::fast_factory()
     static std::once_flag loaded;
     prepare_engine_log();
     fdds::DomainParticipantFactory *factory = fdds::DomainParticipantFactory::get_instance();
-    std::call_once(loaded, [factory] { factory->load_profiles(); });
+    std::call_once(loaded, [factory] { vt::fastdds::load_engine_profiles(*factory); });
     return factory;
 }
 

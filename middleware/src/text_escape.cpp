@@ -1,6 +1,7 @@
-// XML and JSON escaping over UTF-8 text.
+// XML, JSON and terminal escaping over UTF-8 text.
 #include "text_escape.h"
 
+#include "terminal_escape.h"
 #include "utf8_sequence.h"
 
 #include <cstddef>
@@ -86,3 +87,55 @@ void append_json_string(std::string &out, const std::string &text)
 }
 
 } // namespace vt::text
+
+namespace {
+
+// What a terminal acts on (C0 controls, DEL, C1 controls) and what changes
+// how the text around it reads: the bidirectional controls and marks, and
+// the characters that take no room.
+bool shown_escaped(char32_t cp)
+{
+    if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp <= 0x9F)) return true;
+    return cp == 0x061C || (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x202A && cp <= 0x202E) ||
+           (cp >= 0x2066 && cp <= 0x2069) || cp == 0xFEFF;
+}
+
+void put_byte_escape(vt_text_put put, void *sink, unsigned char byte)
+{
+    static const char kHex[] = "0123456789abcdef";
+    const char escape[4] = {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+    put(sink, escape, sizeof escape);
+}
+
+} // namespace
+
+void vt_terminal_escape(const char *text, std::size_t length, vt_text_put put, void *sink)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(text);
+    std::size_t left = length;
+    const unsigned char *run = p; // start of the bytes not yet handed on
+    while (left) {
+        if (*p >= 0x20 && *p < 0x7F && *p != '\\') { // printable ASCII, the common case
+            ++p;
+            --left;
+            continue;
+        }
+        char32_t cp = 0;
+        const std::size_t n = vt_utf8_sequence(p, left, cp);
+        if (n > 1 && !shown_escaped(cp)) {
+            p += n;
+            left -= n;
+            continue;
+        }
+        if (p != run) put(sink, reinterpret_cast<const char *>(run), (std::size_t)(p - run));
+        const std::size_t taken = n ? n : 1; // a byte of no valid sequence goes alone
+        if (cp == '\\' && n == 1)
+            put(sink, "\\\\", 2);
+        else
+            for (std::size_t i = 0; i < taken; ++i) put_byte_escape(put, sink, p[i]);
+        p += taken;
+        left -= taken;
+        run = p;
+    }
+    if (p != run) put(sink, reinterpret_cast<const char *>(run), (std::size_t)(p - run));
+}

@@ -1,6 +1,6 @@
 // Read conditions and status conditions of the layer's entities, the
 // handles of matched endpoints, and a read without a length limit.
-// Domains 40-47 (tests/DOMAINS.md).
+// Domains 40-48 (tests/DOMAINS.md).
 #include <algorithm>
 #include <functional>
 #include <type_traits>

@@ -1,7 +1,8 @@
 // The programs started with some of their standard descriptors closed: each
 // closed one is /dev/null before anything else is opened, so that neither
 // the terminal nor a descriptor of Fast DDS takes its number, and the
-// reports still arrive where they belong.
+// reports still arrive where they belong. And standard output on a full
+// device: the lost reports are said.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -86,4 +87,23 @@ TEST(StandardStreams, NoTerminalAndStdoutClosedIsSaidOnce)
     EXPECT_EQ(watch.err(),
               "cannot open /dev/pts/1 (No such file or directory) and standard output is closed: "
               "reports are not shown\n");
+}
+
+// Without /dev/pts/1 and with standard output on a full device, every
+// report is lost: wreckwatch says so once, with the reason, while the
+// reports keep arriving.
+TEST(StandardStreams, NoTerminalAndStdoutFullIsSaidOnce)
+{
+    std::vector<std::string> args = {"--no-terminal", "/bin/sh"};
+    for (const std::string &s : closing(">/dev/full", {VT_WRECKWATCH, "62", "2"})) args.push_back(s);
+    ChildProcess watch(VT_PTS_NAMESPACE, args);
+    VT_SKIP_IF_NOT_ISOLATED(&watch);
+    std::this_thread::sleep_for(1200ms);  // the reader is up
+    ASSERT_TRUE(watch.running()) << watch.err();
+    ChildProcess host(VT_WRECKFEED_HOST, {"62", "16"});
+    EXPECT_EQ(exit_code(host.wait_for_exit(20s)), 0) << host.err();
+    EXPECT_EQ(exit_code(watch.wait_for_exit(20s)), 0);
+    EXPECT_EQ(watch.err(),
+              "cannot open /dev/pts/1 (No such file or directory): reports go to standard output\n"
+              "cannot write to standard output (No space left on device): reports are lost\n");
 }

@@ -1,5 +1,6 @@
 // Text from the network reaches the terminal with its control bytes, its
-// bytes outside well-formed UTF-8 and its backslashes escaped.
+// bidirectional and zero-width characters, its bytes outside well-formed
+// UTF-8 and its backslashes escaped.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -47,6 +48,18 @@ TEST(TerminalText, ControlsInvalidBytesAndBackslashesBecomeVisibleEscapes)
         {"surrogate \xed\xa0\x80", "surrogate \\xed\\xa0\\x80"},
         {"above \xf4\x90\x80\x80", "above \\xf4\\x90\\x80\\x80"},  // U+110000
         {"\xf8\x88\x80\x80\x80 \xff", "\\xf8\\x88\\x80\\x80\\x80 \\xff"},
+        // Bidirectional controls and marks, and characters that take no
+        // room: each would make the report read other than it is.
+        {"route \xe2\x80\xae" "9 enituor", "route \\xe2\\x80\\xae9 enituor"},  // U+202E RLO
+        {"\xe2\x80\xaa\xe2\x80\xac", "\\xe2\\x80\\xaa\\xe2\\x80\\xac"},            // U+202A, U+202C
+        {"\xe2\x81\xa6x\xe2\x81\xa9", "\\xe2\\x81\\xa6x\\xe2\\x81\\xa9"},          // U+2066, U+2069
+        {"\xe2\x80\x8b\xe2\x80\x8d\xe2\x80\x8f", "\\xe2\\x80\\x8b\\xe2\\x80\\x8d\\xe2\\x80\\x8f"},  // U+200B, U+200D, U+200F
+        {"\xef\xbb\xbf" "bom", "\\xef\\xbb\\xbfbom"},                                 // U+FEFF
+        {"\xd8\x9c", "\\xd8\\x9c"},                                                     // U+061C ALM
+        // Their neighbours pass: U+200A, U+2010, U+2029, U+202F, U+2065,
+        // U+206A, U+FEFE, U+061B.
+        {"\xe2\x80\x8a\xe2\x80\x90\xe2\x80\xa9\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa\xef\xbb\xbe\xd8\x9b",
+         "\xe2\x80\x8a\xe2\x80\x90\xe2\x80\xa9\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa\xef\xbb\xbe\xd8\x9b"},
         // A backslash is doubled, so that text never passes for an escape.
         {"back\\slash", "back\\\\slash"},
         {"\\x1b[2J", "\\\\x1b[2J"},
