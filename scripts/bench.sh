@@ -96,7 +96,8 @@ echo "== 5. a subscriber at 4 reports a second: wreckwatch and a plain Fast DDS 
 cpu_seconds() { cat /proc/"$1"/task/*/schedstat | awk '{ ns += $1 } END { printf "%.6f", ns / 1e9 }'; }
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 # wreckwatch prints on /dev/pts/1: in a namespace of its own with a private
-# terminal when that can be had (root), so that no one's terminal is written.
+# terminal when that can be had (root, or a user namespace), so that no
+# one's terminal is written.
 if "$build/tests/support/pts_namespace" true 2>/dev/null; then
   "$build/tests/support/pts_namespace" "$build/subscriber/wreckwatch" $dom_listen 9 >"$out/wreckwatch.out" &
   ns=$!

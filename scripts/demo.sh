@@ -14,13 +14,21 @@ pts="$build/tests/support/pts_namespace"
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
-# wreckwatch prints on the terminal device /dev/pts/1. As root it gets a
-# private /dev/pts/1 of its own whose text lands in $out; otherwise it
-# writes to /dev/pts/1 when it may, or to its standard output.
-if [[ $(id -u) -eq 0 ]] && "$pts" true 2>/dev/null; then
+# wreckwatch prints on the terminal device /dev/pts/1. pts_namespace gives
+# it a private /dev/pts/1 whose text lands in $out: as root, or as another
+# user in a user namespace where the kernel allows it. Without one,
+# wreckwatch prints on this machine's /dev/pts/1 when it may open that, and
+# else on its standard output, $out.
+shared_terminal=""
+if "$pts" true 2>/dev/null; then
   "$pts" "$watch" "$domain" 3 >"$out" &
 else
-  echo "(not root: wreckwatch writes to /dev/pts/1 when that is a terminal it may open)"
+  if [[ -w /dev/pts/1 ]]; then
+    shared_terminal="the terminal /dev/pts/1 (of $(stat -c %U /dev/pts/1))"
+    echo "(no private terminal here: wreckwatch prints its reports on $shared_terminal)"
+  else
+    echo "(no private terminal here, and /dev/pts/1 cannot be written: wreckwatch prints on its standard output)"
+  fi
   "$watch" "$domain" 3 >"$out" &
 fi
 watch_pid=$!
@@ -33,5 +41,11 @@ left=$((12 - (SECONDS - started)))
 echo "== waiting for wreckwatch to end its 3 periods of 4 s (about $left s more), then its reports =="
 wait "$watch_pid"
 echo "== wreckwatch printed =="
-cat "$out"
-echo
+if [[ -s $out ]]; then
+  cat "$out"
+  echo
+elif [[ -n $shared_terminal ]]; then
+  echo "(nothing here: the reports went to $shared_terminal)"
+else
+  echo "(nothing: no report reached wreckwatch)"
+fi

@@ -12,10 +12,10 @@ if [[ ${1:-} == demo ]]; then
   packages=(build-essential cmake libfastrtps-dev libfastcdr-dev "$@")
 else
   packages=(
-    build-essential cmake pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev
+    build-essential cmake
+    libgtest-dev libgmock-dev
     libfastrtps-dev libfastcdr-dev
-    nlohmann-json3-dev libtinyxml2-dev libxml2-dev
+    nlohmann-json3-dev libxml2-dev
     clang libclang-rt-14-dev
     iproute2 util-linux
     "$@"

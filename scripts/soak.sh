@@ -7,7 +7,8 @@
 #   scripts/soak.sh PACE SECONDS [RECEIVER]
 #                                    one run: PACE programs or full, RECEIVER
 #                                    typed (default) or wreckwatch (programs
-#                                    pace only; needs root for its terminal)
+#                                    pace only; its terminal needs root or
+#                                    user namespaces)
 #
 # Each run prints reports sent, received, refused and lost, and resident
 # memory at the start, after the first minute and at the end; the script

@@ -16,7 +16,7 @@ const unsigned int kPublicationLog = DDS_SUBMODULE_MASK_PUBLICATION;
 
 // How often a reliable writer with unacknowledged samples asks for
 // acknowledgements (see WriterSide::prepare).
-const eprosima::fastrtps::Duration_t HEARTBEAT_PERIOD(0, 20 * 1000 * 1000);
+const eprosima::fastrtps::Duration_t kHeartbeatPeriod(0, 20 * 1000 * 1000);
 
 // What writers have of their own in the life of an endpoint.
 struct WriterSide {
@@ -57,7 +57,7 @@ struct WriterSide {
     // samples are unacknowledged: an idle writer sends none.
     static void prepare(Impl &, fdds::DataWriterQos &fast_qos)
     {
-        fast_qos.reliable_writer_qos().times.heartbeatPeriod = HEARTBEAT_PERIOD;
+        fast_qos.reliable_writer_qos().times.heartbeatPeriod = kHeartbeatPeriod;
     }
     static Facade *create_typed(DDSTypeSupport *type_support, Facade *untyped)
     {

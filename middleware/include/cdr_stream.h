@@ -121,17 +121,12 @@ RTIBool RTICdrStream_align(RTICdrStream *stream, int alignment);
  * _encapsulationKind; FALSE for any other identifier, stream unchanged. */
 RTIBool RTICdrStream_setEncapsulationOrder(RTICdrStream *stream, RTIEncapsulationId id);
 
-/* Writes or reads 2 bytes most significant first (the header's fields). */
-RTIBool RTICdrStream_serializeUnsignedShortBE(RTICdrStream *stream, uint16_t value);
-RTIBool RTICdrStream_deserializeUnsignedShortBE(RTICdrStream *stream, uint16_t *value);
-
 /* 4 bytes in the body's order at the position, after a room check (no
  * alignment of their own: callers align first). */
 RTIBool RTICdrStream_serialize4Byte(RTICdrStream *stream, const void *value);
 RTIBool RTICdrStream_deserialize4Byte(RTICdrStream *stream, void *value);
 
-/* A 32-bit integer: align to 4, then 4 bytes. */
-RTIBool RTICdrStream_serializeLong(RTICdrStream *stream, const DDS_Long *value);
+/* Reads a 32-bit integer: align to 4, then 4 bytes. */
 RTIBool RTICdrStream_deserializeLong(RTICdrStream *stream, DDS_Long *value);
 
 /* Writes a string as its 4-byte length (characters and zero, aligned to 4),

@@ -12,9 +12,14 @@ enum {
     RTI_OSAPI_BUFFER_BLOCK = 1   /* an aligned buffer */
 };
 
-/* Allocates (isRealloc 0) or resizes a block; stores its address in *pointer,
- * NULL when out of memory. New memory is zero-filled. alignment -1 is the
- * heap's default (16 bytes). Returns TRUE when a block came back. */
+/* Allocates (isRealloc 0) or resizes a block; stores its address in *pointer
+ * and returns TRUE when a block came back. The block starts at a multiple of
+ * `alignment`: -1 is the heap's default of 16 bytes, a power of two up to
+ * 4096 is honoured (those below 16 get 16), any other is refused. The whole
+ * block is zero-filled, except what a resize carries over from the old block
+ * (its bytes, up to the smaller size), which it then releases. On failure
+ * (out of memory, a refused alignment) *pointer is NULL, or for a resize
+ * still the old block. */
 RTIBool RTIOsapiHeap_reallocateMemoryInternal(void **pointer, std::size_t size, int alignment,
                                               int isRealloc, int blockKind, const char *function,
                                               unsigned int tag, const char *typeName);

@@ -31,7 +31,7 @@ struct DDS_WriteParams_t {
 };
 
 inline constexpr DDS_Time_t DDS_TIME_INVALID = {-1, 0xFFFFFFFF};
-inline constexpr DDS_WriteParams_t DDS_WRITEPARAMS_DEFAULT = {{-1, 0xFFFFFFFF}, {{0}, 0}};
+inline constexpr DDS_WriteParams_t DDS_WRITEPARAMS_DEFAULT = {DDS_TIME_INVALID, DDS_HANDLE_NIL};
 
 class DDSDataWriter : public DDSDomainEntity {
 public:

@@ -33,7 +33,6 @@ inline bool operator==(const DDS_InstanceHandle_t &a, const DDS_InstanceHandle_t
     return a.isValid == b.isValid && std::memcmp(a.keyHash, b.keyHash, sizeof a.keyHash) == 0;
 }
 inline bool operator!=(const DDS_InstanceHandle_t &a, const DDS_InstanceHandle_t &b) { return !(a == b); }
-inline DDS_Boolean DDS_InstanceHandle_is_nil(const DDS_InstanceHandle_t *h) { return !h->isValid; }
 
 typedef DDS_UnsignedLong DDS_SampleStateKind;
 typedef DDS_UnsignedLong DDS_SampleStateMask;

@@ -47,16 +47,6 @@ RTIBool RTICdrStream_setEncapsulationOrder(RTICdrStream *stream, RTIEncapsulatio
     return cursor.set_order(stream, id);
 }
 
-RTIBool RTICdrStream_serializeUnsignedShortBE(RTICdrStream *stream, uint16_t value)
-{
-    return on_cursor(stream, [value](RTICdrCursor &c) { return c.put_be16(value); });
-}
-
-RTIBool RTICdrStream_deserializeUnsignedShortBE(RTICdrStream *stream, uint16_t *value)
-{
-    return on_cursor(stream, [value](RTICdrCursor &c) { return c.get_be16(value); });
-}
-
 RTIBool RTICdrStream_serialize4Byte(RTICdrStream *stream, const void *value)
 {
     return on_cursor(stream, [value](RTICdrCursor &c) { return c.put4(value); });
@@ -65,11 +55,6 @@ RTIBool RTICdrStream_serialize4Byte(RTICdrStream *stream, const void *value)
 RTIBool RTICdrStream_deserialize4Byte(RTICdrStream *stream, void *value)
 {
     return on_cursor(stream, [value](RTICdrCursor &c) { return c.get4(value); });
-}
-
-RTIBool RTICdrStream_serializeLong(RTICdrStream *stream, const DDS_Long *value)
-{
-    return on_cursor(stream, [value](RTICdrCursor &c) { return c.put_long(value); });
 }
 
 RTIBool RTICdrStream_deserializeLong(RTICdrStream *stream, DDS_Long *value)

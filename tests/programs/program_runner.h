@@ -33,7 +33,8 @@ inline std::unique_ptr<ChildProcess> start_host(const std::vector<std::string> &
     return std::make_unique<ChildProcess>(VT_WRECKFEED_HOST, args);
 }
 
-// pts_namespace's status when it cannot make a private terminal (not root).
+// pts_namespace's status when it cannot make a private terminal (neither
+// root nor a user namespace).
 constexpr int kCannotIsolate = 77;
 
 inline int exit_code(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
@@ -53,5 +54,5 @@ inline std::string report_text(int n)
         std::this_thread::sleep_for(std::chrono::milliseconds(300));                                   \
         if (!(proc)->running() && vt::programs::exit_code((proc)->wait_for_exit(std::chrono::seconds(1))) == \
                                       vt::programs::kCannotIsolate)                                        \
-            GTEST_SKIP() << "cannot make a private /dev/pts here (needs root): " << (proc)->err();     \
+            GTEST_SKIP() << "cannot make a private /dev/pts here (needs root or user namespaces): " << (proc)->err();     \
     } while (0)

@@ -5,8 +5,9 @@
 //   PACE      programs (4 reports a second, the programs' default QoS) or
 //             full (as fast as the writer goes, reliable, keep all)
 //   RECEIVER  typed (a typed reader here; the default) or wreckwatch (the
-//             program itself, on a private terminal: needs root; programs
-//             pace only, as wreckwatch's reader is best effort)
+//             program itself, on a private terminal: needs root or user
+//             namespaces; programs pace only, as wreckwatch's reader is
+//             best effort)
 // Runs the publisher as `soak --publish PACE SECONDS DOMAIN`.
 #include <climits>
 #include <cstdio>

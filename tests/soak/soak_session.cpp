@@ -77,7 +77,7 @@ int run_soak(const SoakPlan &plan)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (!receiver->ready()) {
         if (receiver->cannot_run_here()) {
-            std::printf("soak: skipped: this receiver cannot run here (a private terminal needs root)\n");
+            std::printf("soak: skipped: this receiver cannot run here (a private terminal needs root or user namespaces)\n");
             return kCannotRunHere;
         }
         receiver->stop(why);

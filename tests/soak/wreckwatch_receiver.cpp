@@ -17,7 +17,8 @@ using Clock = std::chrono::steady_clock;
 // for its writer's match, and this long is ample for the reader's side.
 const auto kSettle = std::chrono::seconds(2);
 
-// pts_namespace's status when it cannot make a private terminal (not root).
+// pts_namespace's status when it cannot make a private terminal (neither
+// root nor a user namespace).
 const int kCannotIsolate = 77;
 
 long long count_of(const std::string &text, const std::string &what)
@@ -77,7 +78,7 @@ public:
     bool stop(std::string &why) override
     {
         if (!watch_) return true;
-        if (cannot_run_here()) return fail(why, "pts_namespace cannot make a private terminal here (needs root)");
+        if (cannot_run_here()) return fail(why, "pts_namespace cannot make a private terminal here (needs root or user namespaces)");
         if (!watch_->running()) return fail(why, "wreckwatch ended before it was stopped: " + watch_->err());
         // pts_namespace hands the signal on and copies what is left.
         kill(watch_->pid(), SIGTERM);

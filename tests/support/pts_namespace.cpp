@@ -6,7 +6,10 @@
 // there is no /dev/pts/1 at all. With --stall the terminal is not read from
 // FROM until UNTIL milliseconds after the start, as a terminal that stalls:
 // once its buffer is full, writes to it block. Exits with the command's status.
-// Needs the right to make mount namespaces (root); exits 77 when it lacks it.
+// Needs the right to make mount namespaces: root has it; another user gets it
+// in a user namespace of its own where the kernel allows unprivileged ones,
+// mapped onto itself, so that the command runs as that user, without
+// privileges. Exits 77 when it can do neither.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -29,6 +32,33 @@ pid_t g_child = -1;
 void forward_signal(int sig)
 {
     if (g_child > 0) kill(g_child, sig);
+}
+
+// Writes `text` into a file of /proc/self.
+bool write_file(const char *path, const char *text)
+{
+    const int fd = open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const ssize_t n = write(fd, text, std::strlen(text));
+    close(fd);
+    return n == (ssize_t)std::strlen(text);
+}
+
+// A mount namespace of this process's own: straight away as root; else
+// inside a new user namespace in which this user and group stand for
+// themselves. An unprivileged process must deny setgroups before it may
+// map its group.
+bool unshare_mounts()
+{
+    if (unshare(CLONE_NEWNS) == 0) return true;
+    if (errno != EPERM) return false;
+    const unsigned uid = geteuid(), gid = getegid();
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+    char uid_map[64], gid_map[64];
+    std::snprintf(uid_map, sizeof uid_map, "%u %u 1\n", uid, uid);
+    std::snprintf(gid_map, sizeof gid_map, "%u %u 1\n", gid, gid);
+    return write_file("/proc/self/uid_map", uid_map) && write_file("/proc/self/setgroups", "deny\n") &&
+           write_file("/proc/self/gid_map", gid_map);
 }
 
 int open_terminal(int *index)
@@ -80,7 +110,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: pts_namespace [--no-terminal | --stall FROM,UNTIL] COMMAND [ARG...]\n");
         return 2;
     }
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+    if (!unshare_mounts() || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("devpts", "/dev/pts", "devpts", 0, "newinstance,ptmxmode=0666,mode=0620") != 0 ||
         mount("/dev/pts/ptmx", "/dev/ptmx", nullptr, MS_BIND, nullptr) != 0) {
         std::fprintf(stderr, "pts_namespace: cannot make a private devpts: %s\n", std::strerror(errno));

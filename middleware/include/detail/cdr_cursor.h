@@ -92,7 +92,7 @@ struct RTICdrCursor {
         return true;
     }
 
-    /* RTICdrStream_serializeUnsignedShortBE and _deserializeUnsignedShortBE. */
+    /* 2 bytes most significant first: the encapsulation header's fields. */
     bool put_be16(uint16_t value)
     {
         if (remainder() < 2) return false;
