@@ -147,8 +147,8 @@ int main(int argc, char **argv)
     fdds::DomainParticipantFactory::get_instance()->load_profiles();
     rlimit stack{};
     getrlimit(RLIMIT_STACK, &stack);
-    std::printf("profile: %s\n", std::getenv("FASTRTPS_DEFAULT_PROFILES_FILE") ? std::getenv("FASTRTPS_DEFAULT_PROFILES_FILE")
-                                                                               : "(none: Fast DDS's default transports)");
+    const char *profile = std::getenv("FASTRTPS_DEFAULT_PROFILES_FILE");
+    std::printf("profile: %s\n", profile ? profile : "(none: Fast DDS's default transports)");
     std::printf("thread stack (RLIMIT_STACK): %ld KiB\n",
                 stack.rlim_cur == RLIM_INFINITY ? -1L : (long)(stack.rlim_cur / 1024));
 
