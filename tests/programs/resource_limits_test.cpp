@@ -88,8 +88,10 @@ bool printed_a_report(const std::string &printed, int count)
             GTEST_SKIP() << "cannot make a private /dev/pts here (needs root): " << probe.err();   \
     } while (0)
 
-// Programs that reserve far more address space than the limits for their
-// own bookkeeping cannot be measured against them.
+// A sanitizer's runtime reserves far more address space than these limits,
+// and needs descriptors of its own (a pipe for each check of a memory range)
+// that the lowest of them do not leave: the programs cannot be measured
+// against them there.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool kSanitized = true;
 #else
@@ -105,7 +107,7 @@ constexpr bool kSanitized = false;
 // it is set up. Up to 24 programs run at once.
 TEST(ResourceLimits, UnderEachAddressSpaceLimitEachProgramRunsOrNamesTheFailedStep)
 {
-    if (kSanitized) GTEST_SKIP() << "a sanitizer reserves more address space than the limits";
+    if (kSanitized) GTEST_SKIP() << "a sanitizer reserves far more address space than the limits";
     VT_SKIP_UNLESS_TERMINAL();
     constexpr int kFrom = 24 * 1024, kTo = 80 * 1024, kStep = 512;   // KiB
     constexpr std::size_t kAtOnce = 24;
@@ -146,6 +148,7 @@ TEST(ResourceLimits, UnderEachAddressSpaceLimitEachProgramRunsOrNamesTheFailedSt
 // exits 255 with the step named.
 TEST(ResourceLimits, UnderEachDescriptorLimitEachProgramDeliversOrNamesTheFailedStep)
 {
+    if (kSanitized) GTEST_SKIP() << "a sanitizer needs descriptors of its own that the limits do not leave";
     VT_SKIP_UNLESS_TERMINAL();
     const int kLimits[] = {4, 5, 6, 7, 8, 16};
     constexpr int kWatchDomain = 191, kFirstHostDomain = 192;
