@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <exception>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -120,7 +120,9 @@ private:
     std::vector<int> fds_;
 };
 
-// Threads started with the default stack, each waiting until the end.
+// Threads started with the default stack, each waiting until the end. glibc
+// keeps the stacks of ended threads for the next ones, so Fast DDS's
+// threads start on the stacks that the trial mapped.
 class HeldThreads {
 public:
     bool start(int count)

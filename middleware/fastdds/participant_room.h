@@ -20,6 +20,8 @@
 // thread for each locator it listens on (Fast DDS's defaults when the QoS
 // lists none: metatraffic multicast where the transport has multicast,
 // metatraffic unicast, user unicast); shared memory adds its watchdog.
+// UDPv6 and TCP, which were not measured, count as UDPv4 (TCP without
+// multicast).
 #ifndef VT_FASTDDS_PARTICIPANT_ROOM_H
 #define VT_FASTDDS_PARTICIPANT_ROOM_H
 

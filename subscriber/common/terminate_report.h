@@ -1,10 +1,11 @@
 /* The programs' last word when an exception reaches no handler, on any
  * thread: most likely one of the middleware's, which has no handler of its
  * own and finds no memory left. One line on standard error and exit status
- * 255, as for a failed step, instead of an abort with a core. */
+ * 255, as for a failed step, instead of an abort. */
 #ifndef VT_TERMINATE_REPORT_H
 #define VT_TERMINATE_REPORT_H
 
+#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <unistd.h>
@@ -19,6 +20,7 @@ inline void put(const char *text)
 {
     for (size_t left = std::strlen(text); left > 0;) {
         const ssize_t n = write(STDERR_FILENO, text, left);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return;
         text += n;
         left -= (size_t)n;
