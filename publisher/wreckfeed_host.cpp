@@ -4,10 +4,12 @@
 
 #include "command_line.h"
 #include "standard_streams.h"
+#include "terminate_report.h"
 #include "wreckfeed.h"
 
 int main(int argc, char *argv[])
 {
+    install_terminate_report("wreckfeed_host");
     open_closed_standard_streams();
     int domainId = argc > 1 ? command_line_int(argv[1]) : 0;
     int sample_count = argc > 2 ? command_line_int(argv[2]) : 0;

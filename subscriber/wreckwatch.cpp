@@ -9,6 +9,7 @@
 #include "command_line.h"
 #include "standard_streams.h"
 #include "subscriber_main.h"
+#include "terminate_report.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void reopen_stdout_on_terminal(bool stdout_was_closed)
 
 int main(int argc, char *argv[])
 {
+    install_terminate_report("wreckwatch");
     int domainId = argc > 1 ? command_line_int(argv[1]) : 0;
     int sample_count = argc > 2 ? command_line_int(argv[2]) : 0;
     const ClosedStandardStreams closed = open_closed_standard_streams();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "dds_log.h"
@@ -13,7 +14,7 @@
 #include "engine_profiles.h"
 #include "failure.h"
 #include "impl.h"
-#include "thread_room.h"
+#include "participant_room.h"
 
 namespace fdds = eprosima::fastdds::dds;
 
@@ -84,14 +85,14 @@ DDSDomainParticipant *DDSDomainParticipantFactory::create_participant(DDS_Domain
         FactoryState &state = factory_state();
         std::lock_guard<std::mutex> hold(state.lock);
         state.participants.reserve(state.participants.size() + 1);
-        if (!vt::fastdds::room_for_threads(vt::fastdds::kParticipantThreads)) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, kDomainLog, context, &RTI_LOG_CREATION_FAILURE_s,
-                        "participant (its threads cannot start)");
-            return nullptr;
-        }
         fdds::DomainParticipantFactory *factory = vt::fastdds::fast_factory();
         fdds::DomainParticipantQos fast_qos = factory->get_default_participant_qos();
         fast_qos.entity_factory().autoenable_created_entities = qos.entity_factory.autoenable_created_entities != 0;
+        if (const char *missing = vt::fastdds::missing_room(vt::fastdds::participant_need(fast_qos))) {
+            const std::string what = std::string("participant (no room for its ") + missing + ")";
+            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, kDomainLog, context, &RTI_LOG_CREATION_FAILURE_s, what.c_str());
+            return nullptr;
+        }
         fdds::DomainParticipant *fast = factory->create_participant((fdds::DomainId_t)domain_id, fast_qos);
         if (!fast) {
             DDSLog_emit(RTI_LOG_BIT_EXCEPTION, kDomainLog, context, &RTI_LOG_CREATION_FAILURE_s, "participant");
