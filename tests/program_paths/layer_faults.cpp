@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 
 #include "Accident.h"
@@ -28,7 +29,7 @@ Accident *sample = nullptr;                       // made by create_data, not ye
 bool enter(const char *name)
 {
     log.emplace_back(name);
-    return plan.fail == name;
+    return std::strcmp(plan.fail, name) == 0;
 }
 
 // The real layer's definition of `symbol`; a member function takes its
@@ -189,7 +190,7 @@ DDS_Boolean DDSDataWriter::compare_typeI(const char *type_name)
 DDS_ReturnCode_t DDSDataWriter::write_untypedI(const void *instance_data, const DDS_InstanceHandle_t &handle)
 {
     vt::layer_faults::log.push_back(std::string("write ") + static_cast<const Accident *>(instance_data)->route);
-    if (plan.fail == "write") return (DDS_ReturnCode_t)plan.code;
+    if (std::strcmp(plan.fail, "write") == 0) return (DDS_ReturnCode_t)plan.code;
     static const auto fn = real<DDS_ReturnCode_t (*)(DDSDataWriter *, const void *, const DDS_InstanceHandle_t &)>(
         "_ZN13DDSDataWriter14write_untypedIEPKvRK20DDS_InstanceHandle_t");
     return fn(this, instance_data, handle);

@@ -13,7 +13,7 @@
 namespace vt::layer_faults {
 
 struct Plan {
-    std::string fail;      // the call that fails ("create_topic", ...); empty: none
+    const char *fail = ""; // the call that fails ("create_topic", ...); empty: none
     int code = 0;          // the code a failing call returns, where it returns one
     int stop_after = 0;    // periods after which sleep throws Stopped (0: never)
 };
