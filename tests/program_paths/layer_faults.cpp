@@ -73,12 +73,15 @@ const std::vector<std::string> &calls() { return log; }
 
 void clean_up(bool run_failed)
 {
+    bool all_deleted = true;
     for (DDSDomainParticipant *participant : participants) {
-        real_delete_contained(participant);
-        real_delete_participant(DDSDomainParticipantFactory::get_instance(), participant);
+        all_deleted &= real_delete_contained(participant) == DDS_RETCODE_OK;
+        all_deleted &= real_delete_participant(DDSDomainParticipantFactory::get_instance(), participant) ==
+                       DDS_RETCODE_OK;
     }
     participants.clear();
-    if (run_failed) delete reader_listener;
+    // The listener goes only once no reader is left that may call it.
+    if (run_failed && all_deleted) delete reader_listener;
     reader_listener = nullptr;
     if (sample) WreckCodecSupport_destroy_data_w_params(sample, &DDS_TYPE_DEALLOCATION_PARAMS_DEFAULT);
     sample = nullptr;
