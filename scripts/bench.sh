@@ -11,20 +11,27 @@
 #
 # rounds (default 3): how often each end-to-end run is repeated, the two
 # implementations taking turns, so that the table can show the spread.
+#
+# The runs are in a network namespace of their own where one can be made
+# (vt_netns, scripts/env.sh): after the build the script runs again there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/env.sh
 rounds=${1:-3}
 # The figures belong to a commit only when the tree holds nothing else.
 clean_tree() { [[ -z $(git status --porcelain --untracked-files=no 2>/dev/null) ]]; }
-clean_at_start=0
-clean_tree && clean_at_start=1
-
-bash scripts/deps.sh fastddsgen cyclonedds-dev cyclonedds-tools libbenchmark-dev
-
 build=build-bench
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVT_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j "$VT_JOBS" --target vt_codec_bench vt_e2e_bench wreckwatch wreckfeed_host pts_namespace
+
+if [[ -z ${VT_BENCH_NETNS:-} ]]; then
+  clean_at_start=0
+  clean_tree && clean_at_start=1
+  bash scripts/deps.sh fastddsgen cyclonedds-dev cyclonedds-tools libbenchmark-dev
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVT_BUILD_BENCH=ON >/dev/null
+  cmake --build "$build" -j "$VT_JOBS" --target vt_codec_bench vt_e2e_bench wreckwatch wreckfeed_host pts_namespace
+  VT_BENCH_NETNS=1 VT_BENCH_CLEAN_AT_START=$clean_at_start vt_netns bash scripts/bench.sh "$@"
+  exit
+fi
+clean_at_start=${VT_BENCH_CLEAN_AT_START:-0}
 
 out="$build/bench-results"
 rm -rf "$out"

@@ -26,7 +26,7 @@ esac
 bash scripts/deps.sh
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVT_BUILD_TESTS=OFF \
-  -DVT_FUZZ=ON -DVT_SANITIZE=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
+  -DVT_FUZZ=ON -DVT_SANITIZE=ON -DVT_WERROR=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
 cmake --build "$build" --target vt_fuzz -j "$VT_JOBS"
 
 bin="$build/tests/fuzz/bin"

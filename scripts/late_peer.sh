@@ -8,21 +8,24 @@
 #
 #   scripts/late_peer.sh [RUNS]
 #
-# Runs in a network namespace of its own (unshare -n), on domain 30
-# (tests/DOMAINS.md). Builds in build (VT_LATE_PEER_BUILD to change).
+# The runs are in a network namespace of their own where one can be made
+# (vt_netns, scripts/env.sh), on domain 30 (tests/DOMAINS.md). Builds in
+# build (VT_LATE_PEER_BUILD to change).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [[ -z "${VT_LATE_PEER_NETNS:-}" ]]; then
-  exec env VT_LATE_PEER_NETNS=1 unshare -n sh -c 'ip link set lo up && exec bash "$0" "$@"' "$0" "$@"
-fi
 source scripts/env.sh
 build=${VT_LATE_PEER_BUILD:-build}
 runs=${1:-10}
 domain=30
 early=7
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target late_peer -j 8 >/dev/null
 peer="$build/tests/discovery/late_peer"
+# Built here, then run again inside the namespace for the runs.
+if [[ -z ${VT_LATE_PEER_NETNS:-} ]]; then
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" --target late_peer -j "$VT_JOBS" >/dev/null
+  VT_LATE_PEER_NETNS=1 vt_netns bash scripts/late_peer.sh "$@"
+  exit
+fi
 
 times=()
 status=0

@@ -14,6 +14,8 @@
 # memory at the start, after the first minute and at the end; the script
 # exits non-zero when a run lost or refused a report or memory grew more than
 # 1 % after the first minute. Builds in build-soak (VT_SOAK_BUILD to change).
+# Each run is in a network namespace of its own where one can be made
+# (vt_netns, scripts/env.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/env.sh
@@ -23,11 +25,13 @@ domain=${VT_SOAK_DOMAIN:-190}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target soak -j "$VT_JOBS" >/dev/null
 soak="$build/tests/soak/soak"
+vt_netns_probe
 
 if [[ $# -gt 0 ]]; then
-  exec "$soak" "$1" "${2:?usage: $0 [PACE SECONDS [RECEIVER]]}" "$domain" "${3:-typed}"
+  vt_netns "$soak" "$1" "${2:?usage: $0 [PACE SECONDS [RECEIVER]]}" "$domain" "${3:-typed}"
+  exit
 fi
 status=0
-"$soak" programs 600 "$domain" wreckwatch || status=1
-"$soak" full 120 "$domain" typed || status=1
+vt_netns "$soak" programs 600 "$domain" wreckwatch || status=1
+vt_netns "$soak" full 120 "$domain" typed || status=1
 exit $status

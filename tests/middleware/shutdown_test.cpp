@@ -1,8 +1,9 @@
-// Deleting readers while their listener runs: the deletion waits for the
-// call in progress, which gives its loan back, and then succeeds; from
-// inside the listener itself it is refused instead of waiting for itself;
-// a refused deletion leaves the listener called as before; at process exit
-// a participant still there ends on Fast DDS's side first.
+// Deleting readers while their listener runs: the deletion waits until the
+// call in progress, which gives its loan back, has returned, and then
+// succeeds; from inside the listener itself it is refused instead of
+// waiting for itself; a refused deletion leaves the listener called as
+// before; at process exit a participant still there ends on Fast DDS's side
+// first.
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -17,9 +18,39 @@ using namespace std::chrono_literals;
 
 // Takes on loan, then holds the loan until released (a listener stalled
 // writing to a terminal); or, with delete_self, deletes its own reader.
+// Counts the calls that have started and those that have returned: only a
+// returned call no longer uses the listener or its loan.
 class StallingListener : public DDSDataReaderListener {
 public:
     void on_data_available(DDSDataReader *reader) override
+    {
+        hold_a_loan(reader);
+        std::lock_guard<std::mutex> hold(lock);
+        ++returns;
+        changed.notify_all();
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        released = true;
+        changed.notify_all();
+    }
+    // True once n calls have started (have returned), within 10 s.
+    bool wait_calls(int n) { return wait_for(calls, n); }
+    bool wait_returns(int n) { return wait_for(returns, n); }
+    int returned()
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        return returns;
+    }
+
+    std::atomic<bool> delete_self{false};
+    std::chrono::milliseconds hold_for{0};   // the loan is held this long more; set before the reader is made
+    std::atomic<DDS_ReturnCode_t> self_deletion{-1};
+    std::atomic<DDS_ReturnCode_t> loan_returned{-1};   // by the latest call
+
+private:
+    void hold_a_loan(DDSDataReader *reader)
     {
         AccidentDataReader *typed = AccidentDataReader::narrow(reader);
         AccidentSeq data;
@@ -36,36 +67,29 @@ public:
         }
         std::this_thread::sleep_for(hold_for);
         loan_returned = typed->return_loan(data, infos);
-        returned = true;
     }
-    void release()
-    {
-        std::lock_guard<std::mutex> hold(lock);
-        released = true;
-        changed.notify_all();
-    }
-    bool wait_calls(int n)
+    bool wait_for(const int &count, int n)
     {
         std::unique_lock<std::mutex> hold(lock);
-        return changed.wait_for(hold, 10s, [&] { return calls >= n; });
+        return changed.wait_for(hold, 10s, [&] { return count >= n; });
     }
 
     std::mutex lock;
     std::condition_variable changed;
     int calls = 0;
+    int returns = 0;
     bool released = false;
-    bool delete_self = false;
-    std::chrono::milliseconds hold_for{0};   // the loan is held this long more
-    std::atomic<DDS_ReturnCode_t> self_deletion{-1};
-    std::atomic<DDS_ReturnCode_t> loan_returned{-1};
-    std::atomic<bool> returned{false};
 };
 
+// The listener belongs to the fixture and outlives the reader: TearDown
+// lets a stalled call end and deletes the entities, which waits for the
+// call in progress, before the listener goes with the fixture. The
+// watchdog covers TearDown too.
 class ConcurrentShutdown : public LoopbackTest {
 protected:
-    // A writer, and a reader with `listener` on another participant of
+    // A writer, and a reader with the listener on another participant of
     // `domain`; one sample written, and the listener inside its call.
-    void start(int domain, StallingListener &listener)
+    void start(int domain)
     {
         sender = std::make_unique<AccidentParticipant>(domain);
         node = std::make_unique<AccidentParticipant>(domain);
@@ -84,10 +108,13 @@ protected:
     }
     void TearDown() override
     {
+        listener.release();
         for (auto &w : writes) w.join();
         node.reset();
         sender.reset();
     }
+    Watchdog watchdog{60s, "a ConcurrentShutdown test"};
+    StallingListener listener;
     std::vector<std::thread> writes;
     std::unique_ptr<AccidentParticipant> sender;
     std::unique_ptr<AccidentParticipant> node;
@@ -97,9 +124,7 @@ protected:
 
 TEST_F(ConcurrentShutdown, DeletionWaitsForRunningListener)
 {
-    Watchdog watchdog(30s, "deletion while a listener runs");
-    StallingListener listener;
-    start(1, listener);
+    start(1);
     std::atomic<bool> done{false};
     DDS_ReturnCode_t deleted = -1;
     std::thread shutdown([&] {
@@ -110,37 +135,35 @@ TEST_F(ConcurrentShutdown, DeletionWaitsForRunningListener)
     EXPECT_FALSE(done) << "the deletion did not wait for the listener";
     listener.release();
     shutdown.join();
-    EXPECT_TRUE(listener.returned);
+    EXPECT_EQ(listener.returned(), 1) << "the deletion ended before the listener call returned";
     EXPECT_EQ(listener.loan_returned, DDS_RETCODE_OK);
     EXPECT_EQ(deleted, DDS_RETCODE_OK);
 }
 
 TEST_F(ConcurrentShutdown, DeletionFromInsideItsOwnListenerIsRefused)
 {
-    Watchdog watchdog(30s, "deletion from inside the listener");
-    StallingListener listener;
     listener.delete_self = true;
     listener.release();
-    start(2, listener);
-    ASSERT_TRUE(wait_until([&] { return listener.returned.load(); }));
+    start(2);
+    ASSERT_TRUE(listener.wait_returns(1));
     EXPECT_EQ(listener.self_deletion, DDS_RETCODE_PRECONDITION_NOT_MET);
     EXPECT_EQ(listener.loan_returned, DDS_RETCODE_OK);
     // The reader is still there, and its listener still called.
     listener.delete_self = false;
     write();
-    EXPECT_TRUE(listener.wait_calls(2));
+    ASSERT_TRUE(listener.wait_returns(2));
+    EXPECT_EQ(listener.loan_returned, DDS_RETCODE_OK);
 }
 
 TEST_F(ConcurrentShutdown, DeletionRefusedForALoanLeavesTheListenerCalled)
 {
-    Watchdog watchdog(30s, "refused deletion");
-    StallingListener listener;
     listener.release();
-    start(7, listener);
-    ASSERT_TRUE(wait_until([&] { return listener.returned.load(); }));
-    // A loan held outside the listener keeps the reader.
+    start(7);
+    ASSERT_TRUE(listener.wait_returns(1));
+    // A loan held outside the listener keeps the reader: the listener's own
+    // second call has returned its loan before this thread takes one.
     write();
-    ASSERT_TRUE(listener.wait_calls(2));
+    ASSERT_TRUE(listener.wait_returns(2));
     ASSERT_EQ(reader->set_listener(nullptr, DDS_STATUS_MASK_NONE), DDS_RETCODE_OK);
     write();
     AccidentSeq data;
@@ -154,7 +177,8 @@ TEST_F(ConcurrentShutdown, DeletionRefusedForALoanLeavesTheListenerCalled)
     ASSERT_EQ(reader->return_loan(data, infos), DDS_RETCODE_OK);
     ASSERT_EQ(reader->set_listener(&listener, DDS_DATA_AVAILABLE_STATUS), DDS_RETCODE_OK);
     write();
-    EXPECT_TRUE(listener.wait_calls(3));
+    ASSERT_TRUE(listener.wait_returns(3));
+    EXPECT_EQ(listener.loan_returned, DDS_RETCODE_OK);
 }
 
 // In a process of its own: a participant of domain 10 whose listener holds

@@ -40,14 +40,19 @@ struct Row {
 
 std::ostream &operator<<(std::ostream &os, const Row &row) { return os << row.name; }
 
-const Calls kSubscriberSetUp = {"create_participant", "create_subscriber", "register_type", "create_topic",
-                                "create_datareader"};
-const Calls kPublisherSetUp = {"create_participant", "create_publisher", "register_type", "create_topic",
-                               "create_datawriter",  "narrow",           "create_data"};
-const Calls kShutdown = {"delete_contained_entities", "delete_participant"};
+Calls subscriber_set_up()
+{
+    return {"create_participant", "create_subscriber", "register_type", "create_topic", "create_datareader"};
+}
+Calls publisher_set_up()
+{
+    return {"create_participant", "create_publisher", "register_type", "create_topic", "create_datawriter",
+            "narrow",             "create_data"};
+}
+Calls shutdown_calls() { return {"delete_contained_entities", "delete_participant"}; }
 
 // The first n calls of a set-up, then what follows.
-Calls first(const Calls &set_up, size_t n, const Calls &then = kShutdown)
+Calls first(const Calls &set_up, size_t n, const Calls &then = shutdown_calls())
 {
     Calls calls(set_up.begin(), set_up.begin() + n);
     calls.insert(calls.end(), then.begin(), then.end());
@@ -107,53 +112,57 @@ TEST_P(FailurePaths, ReportsTheStepAndShutsDown)
     EXPECT_EQ(r.calls, row.calls);
 }
 
-const Row kRows[] = {
-    // wreckwatch, count -1: the set-up and the shutdown only.
-    {"watch_participant", Program::wreckwatch, {"create_participant"}, -1, "create_participant error\n", -1,
-     {"create_participant"}},
-    {"watch_subscriber", Program::wreckwatch, {"create_subscriber"}, -1, "create_subscriber error\n", -1,
-     first(kSubscriberSetUp, 2)},
-    {"watch_register_type", Program::wreckwatch, {"register_type", 4}, -1, "register_type error 4\n", -1,
-     first(kSubscriberSetUp, 3)},
-    {"watch_topic", Program::wreckwatch, {"create_topic"}, -1, "create_topic error\n", -1,
-     first(kSubscriberSetUp, 4)},
-    {"watch_reader", Program::wreckwatch, {"create_datareader"}, -1, "create_datareader error\n", -1,
-     first(kSubscriberSetUp, 5)},
-    // A failed shutdown step is reported and the next one still runs; the
-    // participant still holds its entities, so deleting it fails too.
-    {"watch_delete_contained", Program::wreckwatch, {"delete_contained_entities", 1}, 1,
-     "delete_contained_entities error 1\ndelete_participant error 4\n", -1,
-     concat({kSubscriberSetUp, {kSubscriberPeriod}, kShutdown})},
-    {"watch_delete_participant", Program::wreckwatch, {"delete_participant", 3}, 1, "delete_participant error 3\n",
-     -1, concat({kSubscriberSetUp, {kSubscriberPeriod}, kShutdown})},
-    {"watch_none", Program::wreckwatch, {}, 1, "", 0, concat({kSubscriberSetUp, {kSubscriberPeriod}, kShutdown})},
+// The rows are made when GoogleTest registers the cases, not at static
+// initialisation: the expected calls are strings.
+std::vector<Row> failure_rows()
+{
+    const Calls watch = subscriber_set_up(), feed = publisher_set_up(), down = shutdown_calls();
+    return {
+        // wreckwatch, count -1: the set-up and the shutdown only.
+        {"watch_participant", Program::wreckwatch, {"create_participant"}, -1, "create_participant error\n", -1,
+         {"create_participant"}},
+        {"watch_subscriber", Program::wreckwatch, {"create_subscriber"}, -1, "create_subscriber error\n", -1,
+         first(watch, 2)},
+        {"watch_register_type", Program::wreckwatch, {"register_type", 4}, -1, "register_type error 4\n", -1,
+         first(watch, 3)},
+        {"watch_topic", Program::wreckwatch, {"create_topic"}, -1, "create_topic error\n", -1, first(watch, 4)},
+        {"watch_reader", Program::wreckwatch, {"create_datareader"}, -1, "create_datareader error\n", -1,
+         first(watch, 5)},
+        // A failed shutdown step is reported and the next one still runs; the
+        // participant still holds its entities, so deleting it fails too.
+        {"watch_delete_contained", Program::wreckwatch, {"delete_contained_entities", 1}, 1,
+         "delete_contained_entities error 1\ndelete_participant error 4\n", -1,
+         concat({watch, {kSubscriberPeriod}, down})},
+        {"watch_delete_participant", Program::wreckwatch, {"delete_participant", 3}, 1, "delete_participant error 3\n",
+         -1, concat({watch, {kSubscriberPeriod}, down})},
+        {"watch_none", Program::wreckwatch, {}, 1, "", 0, concat({watch, {kSubscriberPeriod}, down})},
 
-    // wreckfeed, count 1.
-    {"feed_participant", Program::wreckfeed, {"create_participant"}, 1, "create_participant error\n", -1,
-     {"create_participant"}},
-    {"feed_publisher", Program::wreckfeed, {"create_publisher"}, 1, "create_publisher error\n", -1,
-     first(kPublisherSetUp, 2)},
-    {"feed_register_type", Program::wreckfeed, {"register_type", 1}, 1, "register_type error 1\n", -1,
-     first(kPublisherSetUp, 3)},
-    {"feed_topic", Program::wreckfeed, {"create_topic"}, 1, "create_topic error\n", -1, first(kPublisherSetUp, 4)},
-    {"feed_writer", Program::wreckfeed, {"create_datawriter"}, 1, "create_datawriter error\n", -1,
-     first(kPublisherSetUp, 5)},
-    {"feed_narrow", Program::wreckfeed, {"narrow"}, 1, "DataWriter narrow error\n", -1, first(kPublisherSetUp, 6)},
-    {"feed_create_data", Program::wreckfeed, {"create_data"}, 1, "", -1, first(kPublisherSetUp, 7)},
-    // A failed write is reported; the period is slept and publishing goes on.
-    {"feed_write", Program::wreckfeed, {"write", 10}, 2, "write error 10\nwrite error 10\n", 0,
-     concat({kPublisherSetUp,
-             {"write this is a route 0", kPublisherPeriod, "write this is a route 1", kPublisherPeriod,
-              "delete_data"},
-             kShutdown})},
-    {"feed_delete_contained", Program::wreckfeed, {"delete_contained_entities", 1}, 1,
-     "delete_contained_entities error 1\ndelete_participant error 4\n", -1,
-     concat({kPublisherSetUp, {"write this is a route 0", kPublisherPeriod, "delete_data"}, kShutdown})},
-    {"feed_delete_participant", Program::wreckfeed, {"delete_participant", 3}, 1, "delete_participant error 3\n", -1,
-     concat({kPublisherSetUp, {"write this is a route 0", kPublisherPeriod, "delete_data"}, kShutdown})},
-};
+        // wreckfeed, count 1.
+        {"feed_participant", Program::wreckfeed, {"create_participant"}, 1, "create_participant error\n", -1,
+         {"create_participant"}},
+        {"feed_publisher", Program::wreckfeed, {"create_publisher"}, 1, "create_publisher error\n", -1, first(feed, 2)},
+        {"feed_register_type", Program::wreckfeed, {"register_type", 1}, 1, "register_type error 1\n", -1,
+         first(feed, 3)},
+        {"feed_topic", Program::wreckfeed, {"create_topic"}, 1, "create_topic error\n", -1, first(feed, 4)},
+        {"feed_writer", Program::wreckfeed, {"create_datawriter"}, 1, "create_datawriter error\n", -1,
+         first(feed, 5)},
+        {"feed_narrow", Program::wreckfeed, {"narrow"}, 1, "DataWriter narrow error\n", -1, first(feed, 6)},
+        {"feed_create_data", Program::wreckfeed, {"create_data"}, 1, "", -1, first(feed, 7)},
+        // A failed write is reported; the period is slept and publishing goes on.
+        {"feed_write", Program::wreckfeed, {"write", 10}, 2, "write error 10\nwrite error 10\n", 0,
+         concat({feed,
+                 {"write this is a route 0", kPublisherPeriod, "write this is a route 1", kPublisherPeriod,
+                  "delete_data"},
+                 down})},
+        {"feed_delete_contained", Program::wreckfeed, {"delete_contained_entities", 1}, 1,
+         "delete_contained_entities error 1\ndelete_participant error 4\n", -1,
+         concat({feed, {"write this is a route 0", kPublisherPeriod, "delete_data"}, down})},
+        {"feed_delete_participant", Program::wreckfeed, {"delete_participant", 3}, 1, "delete_participant error 3\n",
+         -1, concat({feed, {"write this is a route 0", kPublisherPeriod, "delete_data"}, down})},
+    };
+}
 
-INSTANTIATE_TEST_SUITE_P(Steps, FailurePaths, testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(Steps, FailurePaths, testing::ValuesIn(failure_rows()),
                          [](const testing::TestParamInfo<Row> &case_info) {
                              return std::string(case_info.param.name);
                          });
@@ -172,10 +181,11 @@ TEST_P(WatchPeriods, SleepsFourSecondsPerCount)
     const PeriodRow row = GetParam();
     const Outcome r = run(Program::wreckwatch, {"", 0, row.count == 0 ? 5 : 0}, row.count);
     EXPECT_EQ(r.stopped, row.count == 0);
-    Calls expected = kSubscriberSetUp;
+    Calls expected = subscriber_set_up();
     expected.insert(expected.end(), row.periods, kSubscriberPeriod);
     if (!r.stopped) {
-        expected.insert(expected.end(), kShutdown.begin(), kShutdown.end());
+        const Calls down = shutdown_calls();
+        expected.insert(expected.end(), down.begin(), down.end());
         EXPECT_EQ(r.status, 0);
     }
     EXPECT_EQ(r.calls, expected);
@@ -196,10 +206,10 @@ TEST(FeedReports, ThreeReportsThenRelease)
     const Outcome r = run(Program::wreckfeed, {}, 3);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "Writing Accident, count 0\nWriting Accident, count 1\nWriting Accident, count 2\n");
-    EXPECT_EQ(r.calls, concat({kPublisherSetUp,
+    EXPECT_EQ(r.calls, concat({publisher_set_up(),
                                {"write this is a route 0", kPublisherPeriod, "write this is a route 1",
                                 kPublisherPeriod, "write this is a route 2", kPublisherPeriod, "delete_data"},
-                               kShutdown}));
+                               shutdown_calls()}));
 }
 
 TEST(FeedReports, NegativeCountWritesNothingAndStillReleases)
@@ -207,7 +217,7 @@ TEST(FeedReports, NegativeCountWritesNothingAndStillReleases)
     const Outcome r = run(Program::wreckfeed, {}, -1);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.calls, concat({kPublisherSetUp, {"delete_data"}, kShutdown}));
+    EXPECT_EQ(r.calls, concat({publisher_set_up(), {"delete_data"}, shutdown_calls()}));
 }
 
 TEST(FeedReports, ZeroCountGoesOnWithoutEnd)

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 
 #include "Accident.h"
@@ -28,7 +29,7 @@ Accident *sample = nullptr;                       // made by create_data, not ye
 bool enter(const char *name)
 {
     log.emplace_back(name);
-    return plan.fail == name;
+    return std::strcmp(plan.fail, name) == 0;
 }
 
 // The real layer's definition of `symbol`; a member function takes its
@@ -72,12 +73,15 @@ const std::vector<std::string> &calls() { return log; }
 
 void clean_up(bool run_failed)
 {
+    bool all_deleted = true;
     for (DDSDomainParticipant *participant : participants) {
-        real_delete_contained(participant);
-        real_delete_participant(DDSDomainParticipantFactory::get_instance(), participant);
+        all_deleted &= real_delete_contained(participant) == DDS_RETCODE_OK;
+        all_deleted &= real_delete_participant(DDSDomainParticipantFactory::get_instance(), participant) ==
+                       DDS_RETCODE_OK;
     }
     participants.clear();
-    if (run_failed) delete reader_listener;
+    // The listener goes only once no reader is left that may call it.
+    if (run_failed && all_deleted) delete reader_listener;
     reader_listener = nullptr;
     if (sample) WreckCodecSupport_destroy_data_w_params(sample, &DDS_TYPE_DEALLOCATION_PARAMS_DEFAULT);
     sample = nullptr;
@@ -189,7 +193,7 @@ DDS_Boolean DDSDataWriter::compare_typeI(const char *type_name)
 DDS_ReturnCode_t DDSDataWriter::write_untypedI(const void *instance_data, const DDS_InstanceHandle_t &handle)
 {
     vt::layer_faults::log.push_back(std::string("write ") + static_cast<const Accident *>(instance_data)->route);
-    if (plan.fail == "write") return (DDS_ReturnCode_t)plan.code;
+    if (std::strcmp(plan.fail, "write") == 0) return (DDS_ReturnCode_t)plan.code;
     static const auto fn = real<DDS_ReturnCode_t (*)(DDSDataWriter *, const void *, const DDS_InstanceHandle_t &)>(
         "_ZN13DDSDataWriter14write_untypedIEPKvRK20DDS_InstanceHandle_t");
     return fn(this, instance_data, handle);

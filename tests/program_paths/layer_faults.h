@@ -13,7 +13,7 @@
 namespace vt::layer_faults {
 
 struct Plan {
-    std::string fail;      // the call that fails ("create_topic", ...); empty: none
+    const char *fail = ""; // the call that fails ("create_topic", ...); empty: none
     int code = 0;          // the code a failing call returns, where it returns one
     int stop_after = 0;    // periods after which sleep throws Stopped (0: never)
 };
@@ -30,7 +30,8 @@ const std::vector<std::string> &calls();
 /* Deletes, through the real layer, what the run left behind: participants
  * with what they hold and wreckfeed's sample; with `run_failed` (a shutdown
  * step failed, or the loop was broken off) also the listener of a reader
- * that was made, which wreckwatch then keeps. */
+ * that was made, which wreckwatch then keeps, once the participants are
+ * gone (otherwise it is kept, as a reader may still call it). */
 void clean_up(bool run_failed);
 
 } // namespace vt::layer_faults

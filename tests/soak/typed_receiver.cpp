@@ -14,6 +14,7 @@ public:
     {
         std::string ignored;
         stop(ignored);
+        if (!counter_kept_) delete counter_;
     }
 
     const char *name() const override { return "a typed reader in the soak process"; }
@@ -31,7 +32,7 @@ public:
         DDSSubscriber *subscriber =
             participant_->create_subscriber(DDS_SUBSCRIBER_QOS_DEFAULT, NULL, DDS_STATUS_MASK_NONE);
         if (!topic || !subscriber) return fail(why, "create_topic or create_subscriber failed");
-        reader_ = subscriber->create_datareader(topic, stream_settings(pace_).reader, &counter_,
+        reader_ = subscriber->create_datareader(topic, stream_settings(pace_).reader, counter_,
                                                 DDS_DATA_AVAILABLE_STATUS);
         if (!reader_) return fail(why, "create_datareader failed");
         return true;
@@ -43,7 +44,7 @@ public:
         return reader_->get_subscription_matched_status(status) == DDS_RETCODE_OK && status.current_count > 0;
     }
 
-    Tally tally() override { return counter_.tally(); }
+    Tally tally() override { return counter_->tally(); }
 
     long long refused() override
     {
@@ -68,7 +69,12 @@ public:
                   factory_->delete_participant(participant_) == DDS_RETCODE_OK;
         participant_ = nullptr;
         reader_ = nullptr;
-        if (!ok) why = "the reader's participant did not shut down";
+        if (!ok) {
+            // A reader that survived may still call the counter: it stays
+            // until the process ends.
+            counter_kept_ = true;
+            why = "the reader's participant did not shut down";
+        }
         return ok;
     }
 
@@ -86,7 +92,8 @@ private:
     DDSDomainParticipantFactory *factory_ = nullptr;
     DDSDomainParticipant *participant_ = nullptr;
     DDSDataReader *reader_ = nullptr;
-    ReportCounter counter_;
+    ReportCounter *counter_ = new ReportCounter;
+    bool counter_kept_ = false;
 };
 
 } // namespace
