@@ -24,6 +24,7 @@
 
 #include "convert.h"
 #include "dds_log.h"
+#include "deletion.h"
 #include "endpoint_ops.h"
 #include "failure.h"
 #include "impl.h"
@@ -136,48 +137,66 @@ typename Side::Facade *create_endpoint(typename Side::Container &container, DDST
                    [&] { return make_endpoint<Side>(container, topic, qos, listener, mask, context); });
 }
 
-// Deletes one endpoint of the container. Its listener gate closes first, so
-// that a listener call in progress returns (with the loan it took back)
-// before the loans are checked; then Fast DDS's entity goes, the typed
-// object, and the plug-in's endpoint data. Refused from inside the
-// endpoint's own listener call. The caller holds the participant's lock.
+// Deletes an endpoint that `claims` holds, with its gate closed and its
+// checks made: Fast DDS's entity first, with no lock of the layer held
+// (Fast DDS may wait for a listener call of another endpoint, through the
+// endpoint's own mutex), then, under the participant's lock, the typed
+// object, the plug-in's endpoint data and the list entry. When Fast DDS
+// refuses, the endpoint stays, and the claim lets it go.
 template <class Side>
-DDS_ReturnCode_t remove_endpoint(typename Side::Container &container, typename Side::Impl *endpoint)
+DDS_ReturnCode_t remove_endpoint(typename Side::Container &container, typename Side::Impl &endpoint,
+                                 Claims &claims)
 {
-    if (!endpoint->calls.close()) {
-        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, Side::delete_name, &RTI_LOG_ANY_FAILURE_s,
-                    "deleted from inside its own listener");
-        return DDS_RETCODE_PRECONDITION_NOT_MET;
-    }
-    if (!Side::may_delete(*endpoint)) {
-        endpoint->calls.open();
-        return DDS_RETCODE_PRECONDITION_NOT_MET;
-    }
-    const DDS_ReturnCode_t rc = to_dds(Side::delete_fast(container, *endpoint));
-    if (rc != DDS_RETCODE_OK) {
-        endpoint->calls.open();
-        return rc;
-    }
-    endpoint->fast = nullptr;
-    release_endpoint(*endpoint);
-    --endpoint->topic->endpoint_count;
-    erase_owned(Side::endpoints(container), endpoint);
+    const DDS_ReturnCode_t rc = to_dds(Side::delete_fast(container, endpoint));
+    if (rc != DDS_RETCODE_OK) return rc;
+    std::lock_guard<EntityLock> hold(container.participant->entity_lock);
+    claims.forget(endpoint);
+    endpoint.fast = nullptr;
+    release_endpoint(endpoint);
+    --endpoint.topic->endpoint_count;
+    erase_owned(Side::endpoints(container), &endpoint);
     return DDS_RETCODE_OK;
 }
 
-// Deletes the endpoint handed out as `facade` (typed or not);
-// BAD_PARAMETER when it is not the container's.
+// Deletes the endpoint handed out as `facade` (typed or not); BAD_PARAMETER
+// when it is not the container's. The steps of impl.h's deletion: claimed
+// under the participant's lock (PRECONDITION_NOT_MET while another thread
+// deletes it), its gate closed with no lock held (PRECONDITION_NOT_MET from
+// inside its own listener call), Side::may_delete checked under the lock,
+// then removed.
 template <class Side>
 DDS_ReturnCode_t delete_endpoint(typename Side::Container &container, typename Side::Facade *facade,
                                  const char *context)
 {
     return barrier(Side::log, context, [&]() -> DDS_ReturnCode_t {
-        std::lock_guard<EntityLock> hold(container.participant->entity_lock);
-        for (auto &endpoint : Side::endpoints(container))
-            if (facade && (endpoint->handed_out == facade || &endpoint->untyped == facade))
-                return remove_endpoint<Side>(container, endpoint.get());
-        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &DDS_LOG_BAD_PARAMETER_s, Side::name);
-        return DDS_RETCODE_BAD_PARAMETER;
+        EntityLock &participant_lock = container.participant->entity_lock;
+        Claims claims(participant_lock);
+        claims.reserve(1);
+        typename Side::Impl *endpoint = nullptr;
+        {
+            std::lock_guard<EntityLock> hold(participant_lock);
+            for (auto &mine : Side::endpoints(container))
+                if (facade && (mine->handed_out == facade || &mine->untyped == facade)) endpoint = mine.get();
+            if (!endpoint) {
+                DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &DDS_LOG_BAD_PARAMETER_s, Side::name);
+                return DDS_RETCODE_BAD_PARAMETER;
+            }
+            if (!claims.add(*endpoint)) {
+                DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &RTI_LOG_ANY_FAILURE_s,
+                            "being deleted by another thread");
+                return DDS_RETCODE_PRECONDITION_NOT_MET;
+            }
+        }
+        if (!claims.quiet()) {
+            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &RTI_LOG_ANY_FAILURE_s,
+                        "deleted from inside its own listener");
+            return DDS_RETCODE_PRECONDITION_NOT_MET;
+        }
+        {
+            std::lock_guard<EntityLock> hold(participant_lock);
+            if (!Side::may_delete(*endpoint)) return DDS_RETCODE_PRECONDITION_NOT_MET;
+        }
+        return remove_endpoint<Side>(container, *endpoint, claims);
     });
 }
 

@@ -28,9 +28,9 @@
  *
  * A take with DDS_LENGTH_UNLIMITED delivers every sample waiting, and so
  * does a read: Fast DDS hands out a bounded batch per call (the history
- * depth, max_samples, or 1048576 for a reader that keeps all samples
- * without a max_samples limit), and the read goes on with the samples not
- * read before. Only samples read by an earlier call beyond the first batch
+ * depth or max_samples, but at least 32; 1048576 for a reader that keeps
+ * all samples without a max_samples limit), and the read goes on with the
+ * samples not read before. Only samples read by an earlier call beyond the first batch
  * stay behind (more than 1048576 of them, on a reader without a limit).
  *
  * The _w_condition forms read or take the samples whose states are among
