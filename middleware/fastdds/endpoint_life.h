@@ -58,20 +58,20 @@ void release_endpoint(Impl &endpoint)
     detach(endpoint);
 }
 
-// Makes an endpoint of the container, each step undone when a later one
-// fails (failure.h); create_endpoint is the same behind the exception
-// barrier.
 template <class Side>
-typename Side::Facade *make_endpoint(typename Side::Container &container, DDSTopicDescription *topic,
-                                     const typename Side::Qos &qos, typename Side::Listener *listener,
-                                     DDS_StatusMask mask, const char *context)
+DDS_ReturnCode_t remove_endpoint(typename Side::Container &container, typename Side::Impl &endpoint,
+                                 Claims &claims);
+
+// Under the participant's lock: makes an endpoint of the container up to
+// its listener, each step undone when a later one fails (failure.h), and
+// lists it, claimed in `claims` as if being deleted, so that no deletion
+// takes it before make_endpoint is done with it. NULL (logged) on failure.
+template <class Side>
+typename Side::Impl *list_endpoint(typename Side::Container &container, DDSTopic_impl *topic_impl,
+                                   const typename Side::Qos &qos, typename Side::Listener *listener,
+                                   DDS_StatusMask mask, const char *context, Claims &claims)
 {
-    if (!topic || topic->get_impl_TopicI()->participant != container.participant) {
-        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &DDS_LOG_BAD_PARAMETER_s, "topic");
-        return nullptr;
-    }
     std::lock_guard<EntityLock> hold(container.participant->entity_lock);
-    DDSTopic_impl *topic_impl = topic->get_impl_TopicI();
     TypeRegistration &registration = *topic_impl->registration;
     if (!Side::admit(registration, context)) return nullptr;
     auto &endpoints = Side::endpoints(container);
@@ -113,19 +113,43 @@ typename Side::Facade *make_endpoint(typename Side::Container &container, DDSTop
     // is given. The adapter is there even without one, for the matched
     // handles.
     install_adapter(made, listener, mask, Side::matched_status);
-    if (container.qos.entity_factory.autoenable_created_entities) {
-        const DDS_ReturnCode_t rc = to_dds(made.fast->enable());
-        if (rc != DDS_RETCODE_OK) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &RTI_LOG_ANY_FAILURE_s, Side::enable_name);
-            return nullptr;
-        }
-    }
     endpoints.push_back(std::move(endpoint));   // cannot throw: the room is reserved
     ++topic_impl->endpoint_count;
+    claims.add(made);                           // cannot throw: the room is reserved
     undo_typed.keep();
     undo_fast.keep();
     undo_attach.keep();
-    return made.handed_out;
+    return &made;
+}
+
+// Makes an endpoint of the container; create_endpoint is the same behind
+// the exception barrier. It is listed first (list_endpoint), then enabled
+// with no lock held: Fast DDS matches it with the participant's own
+// endpoints, which takes their mutexes and so waits for their listener
+// calls (impl.h, Locks). An enable that fails deletes it again as a
+// deletion does.
+template <class Side>
+typename Side::Facade *make_endpoint(typename Side::Container &container, DDSTopicDescription *topic,
+                                     const typename Side::Qos &qos, typename Side::Listener *listener,
+                                     DDS_StatusMask mask, const char *context)
+{
+    if (!topic || topic->get_impl_TopicI()->participant != container.participant) {
+        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &DDS_LOG_BAD_PARAMETER_s, "topic");
+        return nullptr;
+    }
+    Claims claims(container.participant->entity_lock);
+    claims.reserve(1);
+    const bool enable = container.qos.entity_factory.autoenable_created_entities;
+    typename Side::Impl *made =
+        list_endpoint<Side>(container, topic->get_impl_TopicI(), qos, listener, mask, context, claims);
+    if (!made) return nullptr;
+    if (enable && to_dds(made->fast->enable()) != DDS_RETCODE_OK) {
+        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &RTI_LOG_ANY_FAILURE_s, Side::enable_name);
+        (void)claims.quiet();
+        (void)remove_endpoint<Side>(container, *made, claims);
+        return nullptr;
+    }
+    return made->handed_out;
 }
 
 template <class Side>
@@ -183,7 +207,7 @@ DDS_ReturnCode_t delete_endpoint(typename Side::Container &container, typename S
             }
             if (!claims.add(*endpoint)) {
                 DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &RTI_LOG_ANY_FAILURE_s,
-                            "being deleted by another thread");
+                            "being made or deleted by another thread");
                 return DDS_RETCODE_PRECONDITION_NOT_MET;
             }
         }

@@ -142,7 +142,7 @@ DDS_ReturnCode_t DDSDomainParticipant::delete_subscriber(DDSSubscriber *s)
 namespace {
 
 // The endpoints of one round of a participant's deletion, claimed under its
-// lock. False when another thread is deleting one of them.
+// lock. False when another thread is making or deleting one of them.
 bool claim_all(DDSDomainParticipant_impl &participant, vt::fastdds::Claims &claims,
                std::vector<DDSDataReader_impl *> &readers, std::vector<DDSDataWriter_impl *> &writers)
 {
@@ -221,7 +221,7 @@ DDS_ReturnCode_t DDSDomainParticipant::delete_contained_entities()
                 std::lock_guard<EntityLock> hold(participant_lock);
                 if (!claim_all(*_impl, claims, readers, writers)) {
                     DDSLog_emit(RTI_LOG_BIT_EXCEPTION, kDomainLog, context, &RTI_LOG_ANY_FAILURE_s,
-                                "an endpoint is being deleted by another thread");
+                                "an endpoint is being made or deleted by another thread");
                     return DDS_RETCODE_PRECONDITION_NOT_MET;
                 }
             }

@@ -1,11 +1,11 @@
 // Locks against listeners and log sinks. A reader's listener that uses its
 // participant (read conditions, topics) while another thread deletes the
 // reader, deletes everything the participant holds, or makes a read
-// condition of the reader: each call returns and the listener's calls all
-// succeed. Two deletions of one reader at once: the second is refused and
-// the first completes. A read with a condition and that condition's
-// deletion at once. A log sink that logs, and a sink replaced while a call
-// of it runs. Domains 11-15.
+// condition of the reader or a writer of its topic: that call returns and
+// the listener's calls all succeed. Two deletions of one reader at once:
+// the second is refused and the first completes. A read with a condition
+// and that condition's deletion at once. A log sink that logs, and a sink
+// replaced while a call of it runs. Domains 11-16.
 #include <atomic>
 
 #include "dds_log.h"
@@ -144,6 +144,13 @@ const ThirdThread kThirdThreads[] = {
              reader->create_readcondition(DDS_NOT_READ_SAMPLE_STATE, DDS_ANY_VIEW_STATE, DDS_ANY_INSTANCE_STATE);
          if (!condition) return DDS_RETCODE_ERROR;
          return reader->delete_readcondition(condition);
+     }},
+    // Enabling a writer matches it with the reader of its participant.
+    {"create_and_delete_datawriter", 16,
+     [](AccidentParticipant &node, AccidentDataReader *) -> DDS_ReturnCode_t {
+         DDSDataWriter *writer = node.writer();
+         if (!writer) return DDS_RETCODE_ERROR;
+         return node.publisher->delete_datawriter(writer);
      }},
 };
 
