@@ -1,7 +1,7 @@
-// The deletion of endpoints with no lock held while a listener call returns
-// (impl.h, Locks). A deletion claims its endpoints under the participant's
-// lock, closes their listener gates with no lock held, then deletes them;
-// the claim keeps every other deletion off them meanwhile.
+// Claims on endpoints (impl.h, Locks): an endpoint being made or deleted is
+// claimed under its participant's lock, so that the thread doing it can
+// enable it, or close its listener gate and delete it, with no lock held
+// while every other deletion keeps off it.
 #ifndef VT_FASTDDS_DELETION_H
 #define VT_FASTDDS_DELETION_H
 
@@ -13,15 +13,15 @@
 
 namespace vt::fastdds {
 
-// Whether an endpoint is claimed by a deletion; guarded by its participant's
-// lock.
+// Whether an endpoint is claimed by a creation or deletion; guarded by its
+// participant's lock.
 struct DeletionMark {
     bool claimed = false;
 };
 
-// The endpoints that one deletion has claimed and not yet deleted. Those
-// still claimed when it ends are let go: their gates open again and their
-// marks end, under the participant's lock.
+// The endpoints that one creation or deletion has claimed and not deleted.
+// Those still claimed when it ends are let go: their gates open again and
+// their claims end, under the participant's lock.
 class Claims {
 public:
     explicit Claims(EntityLock &participant_lock) : lock_(participant_lock) {}
@@ -32,7 +32,7 @@ public:
     // Room for n more claims, so that add cannot fail once it marks.
     void reserve(std::size_t n) { claims_.reserve(claims_.size() + n); }
     // Under the participant's lock: claims the endpoint; false when another
-    // deletion has it.
+    // creation or deletion has it.
     template <class Impl>
     bool add(Impl &endpoint)
     {

@@ -5,39 +5,44 @@
 // endpoints.
 //
 // Locks. This is the one description of the layer's locks; the other files
-// point here. Fast DDS calls the listeners on its own threads, and it holds
-// an endpoint's own mutex while it does: a reader's during the calls of its
-// listener, a writer's while it hands a sample to a reader of the same
-// process, whose listener then runs inside that write. Any Fast DDS call that
-// takes that mutex (a read, a read condition made, QoS set, the endpoint
-// deleted, a writer matched with that reader) waits for the listener call
-// to return. So:
+// and the public headers (dds_entity.h, dds_listener.h, dds_log.h) point
+// here.
 //
-//   No lock of the layer is held while Fast DDS runs a call that may wait
-//   for a listener call, while a deletion waits for the listener call in
-//   progress, or while the application's listener or log sink is called.
+// Fast DDS calls the listeners on its own threads and holds an endpoint's
+// own mutex while it does: a reader's during the calls of its listener, and
+// a writer's while it hands a sample to a reader of the same process, whose
+// listener then runs inside that write. A Fast DDS call that takes such a
+// mutex waits for the listener call to return: a read or take, making a
+// read condition, setting the QoS, deleting the endpoint, enabling an
+// endpoint (which matches it with the participant's own endpoints). The
+// rule that follows:
 //
-// The locks, in the order in which a thread may take them (one further down
-// may be taken while one above it is held, never the reverse):
+//   No lock of the layer is held while Fast DDS runs such a call, while a
+//   deletion waits for a listener call in progress, or while the
+//   application's listener is called.
+//
+// The locks, in the order in which the layer takes them: it takes one
+// further down while it holds one above, never the reverse (an
+// application's lock() calls are not bound by this order):
 //
 //  1. The factory's lock (factory.cpp): its list of participants. Held while
-//     Fast DDS makes or deletes a participant; one is deleted only when it
-//     holds no entity, so no listener of it is left to wait for.
-//  2. A participant's entity lock (EntityLock, recursive; its lock() for the
-//     application): its lists of publishers, subscribers, topics and
-//     endpoints, its type registrations, the counts of topics per type and
-//     of endpoints per topic, and the endpoints' marks of being deleted.
-//     Held while Fast DDS makes or deletes topics, publishers and
-//     subscribers, registers and unregisters types and makes endpoints, and
-//     while the type's plug-in and type support attach and detach endpoints
-//     and participants and make or delete typed endpoints; none of these
-//     calls waits for a listener of the layer. Never held while an endpoint
-//     or read condition goes on Fast DDS's side.
-//  3. An endpoint's or topic's entity lock (its lock() for the application):
-//     the endpoint's listener and mask and the enabled statuses of its
-//     status condition. Held while Fast DDS sets those, which waits for no
-//     listener call. Not held by set_qos, which may wait for one. A
-//     publisher's or subscriber's own lock guards nothing of the layer's.
+//     Fast DDS makes a participant, and deletes one, which holds no entity
+//     then, so that no listener of it is left to wait for.
+//  2. A participant's entity lock (EntityLock, recursive; its lock() and
+//     unlock() for the application): its lists of publishers, subscribers,
+//     topics and endpoints, its type registrations, the counts of topics
+//     per type and of endpoints per topic, the endpoints' claims (below),
+//     and the enabled statuses of its status condition. Held while Fast DDS
+//     makes and deletes topics, publishers and subscribers, registers and
+//     unregisters types and makes endpoints (disabled), none of which waits
+//     for a listener call; and while the type's plug-in and type support
+//     attach and detach participants and endpoints and make or delete typed
+//     endpoints, and while the log sink is called for what goes wrong there.
+//  3. The entity lock of an endpoint, topic, publisher or subscriber (its
+//     lock() and unlock() for the application): the enabled statuses of its
+//     status condition, and besides, for an endpoint, its listener and mask,
+//     for a topic, its QoS. Held while Fast DDS sets them, which waits for
+//     no listener call. An endpoint's set_qos runs without it.
 //  4. Leaf locks: each held only while what it guards changes or is looked
 //     up, with no other lock taken under it and no call into Fast DDS, the
 //     plug-in or the application:
@@ -52,36 +57,47 @@
 //     - the log's sink lock (log.cpp): which sinks are installed and how
 //       many calls of each are running.
 //
-// The deletion of an endpoint (deletion.h), by delete_datareader,
-// delete_datawriter, the participant's delete_contained_entities or the end
-// at process exit: under the participant's lock the endpoint is marked as
-// being deleted (a second deletion of it, on any thread, is refused with
-// PRECONDITION_NOT_MET while the mark stands); with no lock held its gate
-// closes, so that the listener call in progress returns (with the loan it
-// took back) and no new one starts; under the lock again its loans and
-// conditions are checked; Fast DDS's entity goes with no lock held; under
-// the lock the typed object, the plug-in's endpoint data and the list entry
-// go. A refused or failed deletion opens the gate again and ends the mark. A
-// deletion from inside the endpoint's own listener call is refused: it
-// cannot wait for itself.
+// Claims (deletion.h). An endpoint being made or deleted is claimed, under
+// its participant's lock, by the thread doing it; while the claim stands
+// every other deletion of it (delete_datareader, delete_datawriter, the
+// participant's delete_contained_entities), on any thread, is refused with
+// PRECONDITION_NOT_MET and touches nothing; the end at process exit leaves
+// such a participant as it is. The
+// claim lets the thread work on the endpoint with no lock held:
+//  - A creation lists the endpoint, claimed, under the lock, then enables it
+//    with no lock held.
+//  - A deletion claims the endpoint under the lock; closes its gate with no
+//    lock held, so that the listener call in progress returns (with the
+//    loan it took back) and no new one starts; checks its loans (and, for
+//    delete_datareader, its read conditions) under the lock; deletes Fast
+//    DDS's endpoint with no lock held; and under the lock deletes the typed
+//    object and the plug-in's endpoint data and unlists it. A refused or
+//    failed deletion opens the gate again and ends the claim. A deletion
+//    from inside the endpoint's own listener call is refused: it cannot
+//    wait for itself.
+// Read conditions are made and deleted under their reader's conditions lock
+// only, and Fast DDS's side of either runs with no lock held. A read with a
+// condition holds it until the read ends; a condition deleted meanwhile
+// goes on Fast DDS's side when the last such read ends.
 //
-// What this leaves to the application:
-//  - A listener may call anything of the layer, on any entity, its own
-//    included (creations and deletions, lock() and unlock(), reads, takes,
-//    writes, return_loan, statuses), except that deleting the entity whose
-//    listener is running, or a participant's delete_contained_entities that
-//    holds it, is refused rather than waited for.
-//  - A thread that holds a participant's lock() while it deletes an endpoint
-//    of it, or while a reader of it is read from elsewhere, makes the
-//    deletion wait for that endpoint's listener call with the lock held: a
-//    listener that then takes the same lock waits for ever. The same holds
-//    for any lock of the application held across a deletion or a read that
-//    the listener also takes.
+// What this gives the application (dds_entity.h and dds_listener.h say it
+// in their terms):
+//  - A listener may call the layer's operations on any entity, its own
+//    included: creations and deletions, lock() and unlock(), reads, takes,
+//    writes, return_loan, statuses. Deleting its own endpoint, or the
+//    delete_contained_entities of the participant that holds it, is
+//    refused with PRECONDITION_NOT_MET instead of waiting for itself.
+//  - Deleting an endpoint waits for its listener call in progress. A thread
+//    that holds a lock (a participant's lock(), or one of its own) across a
+//    deletion, a read, or the making of an endpoint or read condition, waits
+//    with that lock held for the listener calls those wait for: a listener
+//    that takes the same lock then waits for ever. Two listeners that delete
+//    each other's endpoints wait for each other the same way.
 //  - A log sink, a plug-in and a type support may be called with a
 //    participant's lock held: they must not wait for another thread that
 //    uses the layer.
-//  - read and take never take a participant's or endpoint's lock: a
-//    listener may read while another thread holds one.
+//  - read, take, return_loan and write take no entity lock: a listener may
+//    read or write while another thread holds one.
 #ifndef VT_FASTDDS_IMPL_H
 #define VT_FASTDDS_IMPL_H
 
