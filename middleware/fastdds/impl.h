@@ -361,8 +361,8 @@ public:
     // At process exit: the listener calls in progress return, Fast DDS's
     // participant and its threads go, then the typed objects, endpoint data
     // and registrations. False when Fast DDS refuses or another thread is
-    // deleting an endpoint of the participant: then nothing of the layer's
-    // may be freed.
+    // making or deleting an endpoint of the participant: then nothing of
+    // the layer's may be freed.
     bool end_at_exit();
 
     DDSDomainParticipant facade;
