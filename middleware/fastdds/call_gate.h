@@ -1,6 +1,7 @@
 // The gate of an endpoint's listener calls: Fast DDS's threads pass it to
 // reach the application's listener, and the endpoint's deletion closes it
-// so that no call is running or starts while the endpoint goes.
+// so that no call is running or starts while the endpoint goes. Its lock is
+// a leaf lock, and close() waits with no lock held (impl.h, Locks).
 #ifndef VT_FASTDDS_CALL_GATE_H
 #define VT_FASTDDS_CALL_GATE_H
 

@@ -24,6 +24,7 @@
 
 #include "convert.h"
 #include "dds_log.h"
+#include "deletion.h"
 #include "endpoint_ops.h"
 #include "failure.h"
 #include "impl.h"
@@ -57,20 +58,20 @@ void release_endpoint(Impl &endpoint)
     detach(endpoint);
 }
 
-// Makes an endpoint of the container, each step undone when a later one
-// fails (failure.h); create_endpoint is the same behind the exception
-// barrier.
 template <class Side>
-typename Side::Facade *make_endpoint(typename Side::Container &container, DDSTopicDescription *topic,
-                                     const typename Side::Qos &qos, typename Side::Listener *listener,
-                                     DDS_StatusMask mask, const char *context)
+DDS_ReturnCode_t remove_endpoint(typename Side::Container &container, typename Side::Impl &endpoint,
+                                 Claims &claims);
+
+// Under the participant's lock: makes an endpoint of the container up to
+// its listener, each step undone when a later one fails (failure.h), and
+// lists it, claimed in `claims` as if being deleted, so that no deletion
+// takes it before make_endpoint is done with it. NULL (logged) on failure.
+template <class Side>
+typename Side::Impl *list_endpoint(typename Side::Container &container, DDSTopic_impl *topic_impl,
+                                   const typename Side::Qos &qos, typename Side::Listener *listener,
+                                   DDS_StatusMask mask, const char *context, Claims &claims)
 {
-    if (!topic || topic->get_impl_TopicI()->participant != container.participant) {
-        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &DDS_LOG_BAD_PARAMETER_s, "topic");
-        return nullptr;
-    }
     std::lock_guard<EntityLock> hold(container.participant->entity_lock);
-    DDSTopic_impl *topic_impl = topic->get_impl_TopicI();
     TypeRegistration &registration = *topic_impl->registration;
     if (!Side::admit(registration, context)) return nullptr;
     auto &endpoints = Side::endpoints(container);
@@ -112,19 +113,43 @@ typename Side::Facade *make_endpoint(typename Side::Container &container, DDSTop
     // is given. The adapter is there even without one, for the matched
     // handles.
     install_adapter(made, listener, mask, Side::matched_status);
-    if (container.qos.entity_factory.autoenable_created_entities) {
-        const DDS_ReturnCode_t rc = to_dds(made.fast->enable());
-        if (rc != DDS_RETCODE_OK) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &RTI_LOG_ANY_FAILURE_s, Side::enable_name);
-            return nullptr;
-        }
-    }
     endpoints.push_back(std::move(endpoint));   // cannot throw: the room is reserved
     ++topic_impl->endpoint_count;
+    claims.add(made);                           // cannot throw: the room is reserved
     undo_typed.keep();
     undo_fast.keep();
     undo_attach.keep();
-    return made.handed_out;
+    return &made;
+}
+
+// Makes an endpoint of the container; create_endpoint is the same behind
+// the exception barrier. It is listed first (list_endpoint), then enabled
+// with no lock held: Fast DDS matches it with the participant's own
+// endpoints, which takes their mutexes and so waits for their listener
+// calls (impl.h, Locks). An enable that fails deletes it again as a
+// deletion does.
+template <class Side>
+typename Side::Facade *make_endpoint(typename Side::Container &container, DDSTopicDescription *topic,
+                                     const typename Side::Qos &qos, typename Side::Listener *listener,
+                                     DDS_StatusMask mask, const char *context)
+{
+    if (!topic || topic->get_impl_TopicI()->participant != container.participant) {
+        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &DDS_LOG_BAD_PARAMETER_s, "topic");
+        return nullptr;
+    }
+    Claims claims(container.participant->entity_lock);
+    claims.reserve(1);
+    const bool enable = container.qos.entity_factory.autoenable_created_entities;
+    typename Side::Impl *made =
+        list_endpoint<Side>(container, topic->get_impl_TopicI(), qos, listener, mask, context, claims);
+    if (!made) return nullptr;
+    if (enable && to_dds(made->fast->enable()) != DDS_RETCODE_OK) {
+        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &RTI_LOG_ANY_FAILURE_s, Side::enable_name);
+        (void)claims.quiet();
+        (void)remove_endpoint<Side>(container, *made, claims);
+        return nullptr;
+    }
+    return made->handed_out;
 }
 
 template <class Side>
@@ -136,48 +161,66 @@ typename Side::Facade *create_endpoint(typename Side::Container &container, DDST
                    [&] { return make_endpoint<Side>(container, topic, qos, listener, mask, context); });
 }
 
-// Deletes one endpoint of the container. Its listener gate closes first, so
-// that a listener call in progress returns (with the loan it took back)
-// before the loans are checked; then Fast DDS's entity goes, the typed
-// object, and the plug-in's endpoint data. Refused from inside the
-// endpoint's own listener call. The caller holds the participant's lock.
+// Deletes an endpoint that `claims` holds, with its gate closed and its
+// checks made: Fast DDS's entity first, with no lock of the layer held
+// (Fast DDS may wait for a listener call of another endpoint, through the
+// endpoint's own mutex), then, under the participant's lock, the typed
+// object, the plug-in's endpoint data and the list entry. When Fast DDS
+// refuses, the endpoint stays, and the claim lets it go.
 template <class Side>
-DDS_ReturnCode_t remove_endpoint(typename Side::Container &container, typename Side::Impl *endpoint)
+DDS_ReturnCode_t remove_endpoint(typename Side::Container &container, typename Side::Impl &endpoint,
+                                 Claims &claims)
 {
-    if (!endpoint->calls.close()) {
-        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, Side::delete_name, &RTI_LOG_ANY_FAILURE_s,
-                    "deleted from inside its own listener");
-        return DDS_RETCODE_PRECONDITION_NOT_MET;
-    }
-    if (!Side::may_delete(*endpoint)) {
-        endpoint->calls.open();
-        return DDS_RETCODE_PRECONDITION_NOT_MET;
-    }
-    const DDS_ReturnCode_t rc = to_dds(Side::delete_fast(container, *endpoint));
-    if (rc != DDS_RETCODE_OK) {
-        endpoint->calls.open();
-        return rc;
-    }
-    endpoint->fast = nullptr;
-    release_endpoint(*endpoint);
-    --endpoint->topic->endpoint_count;
-    erase_owned(Side::endpoints(container), endpoint);
+    const DDS_ReturnCode_t rc = to_dds(Side::delete_fast(container, endpoint));
+    if (rc != DDS_RETCODE_OK) return rc;
+    std::lock_guard<EntityLock> hold(container.participant->entity_lock);
+    claims.forget(endpoint);
+    endpoint.fast = nullptr;
+    release_endpoint(endpoint);
+    --endpoint.topic->endpoint_count;
+    erase_owned(Side::endpoints(container), &endpoint);
     return DDS_RETCODE_OK;
 }
 
-// Deletes the endpoint handed out as `facade` (typed or not);
-// BAD_PARAMETER when it is not the container's.
+// Deletes the endpoint handed out as `facade` (typed or not); BAD_PARAMETER
+// when it is not the container's. The steps of impl.h's deletion: claimed
+// under the participant's lock (PRECONDITION_NOT_MET while another thread
+// deletes it), its gate closed with no lock held (PRECONDITION_NOT_MET from
+// inside its own listener call), Side::may_delete checked under the lock,
+// then removed.
 template <class Side>
 DDS_ReturnCode_t delete_endpoint(typename Side::Container &container, typename Side::Facade *facade,
                                  const char *context)
 {
     return barrier(Side::log, context, [&]() -> DDS_ReturnCode_t {
-        std::lock_guard<EntityLock> hold(container.participant->entity_lock);
-        for (auto &endpoint : Side::endpoints(container))
-            if (facade && (endpoint->handed_out == facade || &endpoint->untyped == facade))
-                return remove_endpoint<Side>(container, endpoint.get());
-        DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &DDS_LOG_BAD_PARAMETER_s, Side::name);
-        return DDS_RETCODE_BAD_PARAMETER;
+        EntityLock &participant_lock = container.participant->entity_lock;
+        Claims claims(participant_lock);
+        claims.reserve(1);
+        typename Side::Impl *endpoint = nullptr;
+        {
+            std::lock_guard<EntityLock> hold(participant_lock);
+            for (auto &mine : Side::endpoints(container))
+                if (facade && (mine->handed_out == facade || &mine->untyped == facade)) endpoint = mine.get();
+            if (!endpoint) {
+                DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &DDS_LOG_BAD_PARAMETER_s, Side::name);
+                return DDS_RETCODE_BAD_PARAMETER;
+            }
+            if (!claims.add(*endpoint)) {
+                DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &RTI_LOG_ANY_FAILURE_s,
+                            "being made or deleted by another thread");
+                return DDS_RETCODE_PRECONDITION_NOT_MET;
+            }
+        }
+        if (!claims.quiet()) {
+            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, Side::log, context, &RTI_LOG_ANY_FAILURE_s,
+                        "deleted from inside its own listener");
+            return DDS_RETCODE_PRECONDITION_NOT_MET;
+        }
+        {
+            std::lock_guard<EntityLock> hold(participant_lock);
+            if (!Side::may_delete(*endpoint)) return DDS_RETCODE_PRECONDITION_NOT_MET;
+        }
+        return remove_endpoint<Side>(container, *endpoint, claims);
     });
 }
 

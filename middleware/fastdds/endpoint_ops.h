@@ -13,10 +13,13 @@
 
 namespace vt::fastdds {
 
+// Without the endpoint's lock: Fast DDS matches the endpoint anew, which
+// waits for a listener call in progress (impl.h, Locks). Two calls at once
+// leave the settings of one of them: those not taken from `qos` are never
+// changed here.
 template <class Impl, class Qos>
 DDS_ReturnCode_t set_endpoint_qos(Impl &endpoint, const Qos &qos)
 {
-    std::lock_guard<EntityLock> hold(endpoint.entity_lock);
     auto fast_qos = endpoint.fast->get_qos();
     apply(qos, fast_qos);
     return to_dds(endpoint.fast->set_qos(fast_qos));

@@ -1,4 +1,4 @@
-// The lock of an entity (see impl.h for what it guards).
+// The lock of an entity (impl.h, Locks: what each guards and when it is held).
 #ifndef VT_FASTDDS_ENTITY_LOCK_H
 #define VT_FASTDDS_ENTITY_LOCK_H
 

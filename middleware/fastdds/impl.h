@@ -4,14 +4,100 @@
 // subscribers, topics and type registrations, a publisher or subscriber its
 // endpoints.
 //
-// Locking: each participant has one recursive lock (its entity lock) that
-// guards its entity graph and registrations; it is held while an endpoint
-// is deleted, which first closes the endpoint's listener gate and waits for
-// a listener call in progress on another thread. No
-// read, take, write, return_loan or status query takes it, so a listener
-// may read from its reader. A reader's loan book, refusal ledger and
-// condition list have locks of their own, never held across a call into
-// Fast DDS or the plug-in.
+// Locks. This is the one description of the layer's locks; the other files
+// and the public headers (dds_entity.h, dds_listener.h, dds_log.h) point
+// here.
+//
+// Fast DDS calls the listeners on its own threads and holds an endpoint's
+// own mutex while it does: a reader's during the calls of its listener, and
+// a writer's while it hands a sample to a reader of the same process, whose
+// listener then runs inside that write. A Fast DDS call that takes such a
+// mutex waits for the listener call to return: a read or take, making a
+// read condition, setting the QoS, deleting the endpoint, enabling an
+// endpoint (which matches it with the participant's own endpoints). The
+// rule that follows:
+//
+//   No lock of the layer is held while Fast DDS runs such a call, while a
+//   deletion waits for a listener call in progress, or while the
+//   application's listener is called.
+//
+// The locks, in the order in which the layer takes them: it takes one
+// further down while it holds one above, never the reverse (an
+// application's lock() calls are not bound by this order):
+//
+//  1. The factory's lock (factory.cpp): its list of participants. Held while
+//     Fast DDS makes a participant, and deletes one, which holds no entity
+//     then, so that no listener of it is left to wait for.
+//  2. A participant's entity lock (EntityLock, recursive; its lock() and
+//     unlock() for the application): its lists of publishers, subscribers,
+//     topics and endpoints, its type registrations, the counts of topics
+//     per type and of endpoints per topic, the endpoints' claims (below),
+//     and the enabled statuses of its status condition. Held while Fast DDS
+//     makes and deletes topics, publishers and subscribers, registers and
+//     unregisters types and makes endpoints (disabled), none of which waits
+//     for a listener call; and while the type's plug-in and type support
+//     attach and detach participants and endpoints and make or delete typed
+//     endpoints, and while the log sink is called for what goes wrong there.
+//  3. The entity lock of an endpoint, topic, publisher or subscriber (its
+//     lock() and unlock() for the application): the enabled statuses of its
+//     status condition, and besides, for an endpoint, its listener and mask,
+//     for a topic, its QoS. Held while Fast DDS sets them, which waits for
+//     no listener call. An endpoint's set_qos runs without it.
+//  4. Leaf locks: each held only while what it guards changes or is looked
+//     up, with no other lock taken under it and no call into Fast DDS, the
+//     plug-in or the application:
+//     - an endpoint's listener gate (call_gate.h): whether it is closed and
+//       how many listener calls are running;
+//     - a reader's conditions lock: its read conditions and how many reads
+//       use each (read_condition.cpp);
+//     - a reader's loan book (loan_book.h) and refusal ledger
+//       (refusal_ledger.h), an endpoint's matched endpoints
+//       (matched_endpoints.h), the plug-in's sample and buffer pools
+//       (type_plugin.cpp);
+//     - the log's sink lock (log.cpp): which sinks are installed and how
+//       many calls of each are running.
+//
+// Claims (deletion.h). An endpoint being made or deleted is claimed, under
+// its participant's lock, by the thread doing it; while the claim stands
+// every other deletion of it (delete_datareader, delete_datawriter, the
+// participant's delete_contained_entities), on any thread, is refused with
+// PRECONDITION_NOT_MET and touches nothing; the end at process exit leaves
+// such a participant as it is. The
+// claim lets the thread work on the endpoint with no lock held:
+//  - A creation lists the endpoint, claimed, under the lock, then enables it
+//    with no lock held.
+//  - A deletion claims the endpoint under the lock; closes its gate with no
+//    lock held, so that the listener call in progress returns (with the
+//    loan it took back) and no new one starts; checks its loans (and, for
+//    delete_datareader, its read conditions) under the lock; deletes Fast
+//    DDS's endpoint with no lock held; and under the lock deletes the typed
+//    object and the plug-in's endpoint data and unlists it. A refused or
+//    failed deletion opens the gate again and ends the claim. A deletion
+//    from inside the endpoint's own listener call is refused: it cannot
+//    wait for itself.
+// Read conditions are made and deleted under their reader's conditions lock
+// only, and Fast DDS's side of either runs with no lock held. A read with a
+// condition holds it until the read ends; a condition deleted meanwhile
+// goes on Fast DDS's side when the last such read ends.
+//
+// What this gives the application (dds_entity.h and dds_listener.h say it
+// in their terms):
+//  - A listener may call the layer's operations on any entity, its own
+//    included: creations and deletions, lock() and unlock(), reads, takes,
+//    writes, return_loan, statuses. Deleting its own endpoint, or the
+//    delete_contained_entities of the participant that holds it, is
+//    refused with PRECONDITION_NOT_MET instead of waiting for itself.
+//  - Deleting an endpoint waits for its listener call in progress. A thread
+//    that holds a lock (a participant's lock(), or one of its own) across a
+//    deletion, a read, or the making of an endpoint or read condition, waits
+//    with that lock held for the listener calls those wait for: a listener
+//    that takes the same lock then waits for ever. Two listeners that delete
+//    each other's endpoints wait for each other the same way.
+//  - A log sink, a plug-in and a type support may be called with a
+//    participant's lock held: they must not wait for another thread that
+//    uses the layer.
+//  - read, take, return_loan and write take no entity lock: a listener may
+//    read or write while another thread holds one.
 #ifndef VT_FASTDDS_IMPL_H
 #define VT_FASTDDS_IMPL_H
 
@@ -23,12 +109,9 @@
 #include <fastdds/dds/subscriber/ReadCondition.hpp>
 #include <fastdds/dds/subscriber/Subscriber.hpp>
 #include <fastdds/dds/topic/Topic.hpp>
-#include <fastdds/rtps/common/SampleIdentity.h>
 
 #include <algorithm>
 #include <atomic>
-#include <functional>
-#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -44,6 +127,7 @@
 #include "dds_subscription.h"
 #include "dds_topic.h"
 #include "dds_typesupport.h"
+#include "deletion.h"
 #include "entity_lock.h"
 #include "listener_adapters.h"
 #include "matched_endpoints.h"
@@ -110,15 +194,18 @@ class DDSSubscriber_impl;
 class DDSDataReader_impl;
 
 // A read condition of a reader: Fast DDS's condition and the public object.
+// `fast` is NULL while the condition is being made; `reads` counts the reads
+// that use it, and a condition deleted while reads use it (`deleted`) goes
+// on Fast DDS's side when the last of them ends. All three are guarded by
+// the reader's conditions lock.
 class DDSReadCondition_impl {
 public:
-    DDSReadCondition_impl(DDSDataReader_impl *owner, eprosima::fastdds::dds::ReadCondition *condition)
-        : facade(this), reader(owner), fast(condition)
-    {
-    }
+    explicit DDSReadCondition_impl(DDSDataReader_impl *owner) : facade(this), reader(owner) {}
     DDSReadCondition facade;
     DDSDataReader_impl *reader;
-    eprosima::fastdds::dds::ReadCondition *fast;
+    eprosima::fastdds::dds::ReadCondition *fast = nullptr;
+    int reads = 0;
+    bool deleted = false;
 };
 
 class DDSTopic_impl : public vt::fastdds::FastEntity<eprosima::fastdds::dds::Topic> {
@@ -155,6 +242,7 @@ public:
     std::atomic<DDS_StatusMask> listener_mask{0};
     vt::fastdds::MatchedEndpoints matched;  // the matched readers
     vt::fastdds::CallGate calls;   // of the listener; closed while it is deleted
+    vt::fastdds::DeletionMark deletion;
 };
 
 // A data reader: its Fast DDS reader, the typed object handed out, and the
@@ -174,24 +262,33 @@ public:
         refusals.rejected_status(*fast, status, consume);
     }
 
-    // Read conditions. The list changes under the participant's lock and
-    // its own; reads look conditions up under its own only.
+    // Read conditions, guarded by the conditions lock only: Fast DDS's
+    // side of making or deleting one waits for the reader's listener call,
+    // so neither is done under a lock.
     DDSReadCondition *create_condition(const DDS_ReadConditionParams &params);
-    // BAD_PARAMETER for NULL or a condition of another reader.
+    // BAD_PARAMETER for NULL or a condition that is not this reader's (or
+    // is deleted already).
     DDS_ReturnCode_t delete_condition(DDSReadCondition *condition);
     DDS_ReturnCode_t delete_conditions();
     bool has_conditions();
-    // This reader's Fast DDS condition behind `condition`; NULL (logged) for
-    // NULL or a condition of another reader.
-    eprosima::fastdds::dds::ReadCondition *condition_of(DDSReadCondition *condition, const char *context);
+    // For a read with `condition`: this reader's Fast DDS condition behind
+    // it, kept until release_condition; NULL (logged) for NULL or a
+    // condition that is not this reader's.
+    eprosima::fastdds::dds::ReadCondition *use_condition(DDSReadCondition *condition, const char *context);
+    void release_condition(DDSReadCondition *condition);
 
-    // Samples one Fast DDS read hands out at most, for a reader whose
-    // history has no bound. Fast DDS reserves 16 bytes of address space per
-    // sample of this bound for each of its loan slots (two from the start),
-    // touched only as far as reads fill them: 32 MiB, of which a read of n
-    // samples touches about 16 n bytes.
+    // Samples one Fast DDS read hands out at most (its
+    // max_samples_per_read), set when the reader is made (ReaderSide::prepare
+    // in subscription.cpp): the history depth or max_samples, but never
+    // fewer than kMinReadBatch, Fast DDS's own default; for a history
+    // without a bound, kUnboundedHistoryReadBatch. Fast DDS reserves 16
+    // bytes of address space per sample of this bound for each of its loan
+    // slots (two from the start), touched only as far as reads fill them:
+    // 32 MiB for the unbounded batch, of which a read of n samples touches
+    // about 16 n bytes.
+    static constexpr int32_t kMinReadBatch = 32;
     static constexpr int32_t kUnboundedHistoryReadBatch = 1 << 20;
-    int32_t per_read = 32;
+    int32_t per_read = 0;   // until the reader is made
 
     DDSDataReader untyped;
     DDSDataReader *handed_out = nullptr;
@@ -203,6 +300,7 @@ public:
     std::atomic<DDS_StatusMask> listener_mask{0};
     vt::fastdds::MatchedEndpoints matched;  // the matched writers
     vt::fastdds::CallGate calls;   // of the listener; closed while it is deleted
+    vt::fastdds::DeletionMark deletion;
     vt::fastdds::LoanBook loans;
     vt::fastdds::RefusalLedger refusals;
 
@@ -251,23 +349,20 @@ public:
     DDSEntity *entity() override { return &facade; }
 
     bool empty();
-    // Deletes one endpoint: Fast DDS's entity (waiting for its listener
-    // calls, outside the participant's lock), the typed object, then the
-    // plug-in's endpoint data.
-    DDS_ReturnCode_t delete_reader(DDSSubscriber_impl *subscriber, DDSDataReader_impl *reader);
-    DDS_ReturnCode_t delete_writer(DDSPublisher_impl *publisher, DDSDataWriter_impl *writer);
+    // Deletes one endpoint that `claims` holds, with its gate closed and its
+    // checks made (deletion.h): Fast DDS's entity with no lock held, then,
+    // under the participant's lock, the typed object, the plug-in's
+    // endpoint data and the list entry. A reader's read conditions go
+    // first.
+    DDS_ReturnCode_t delete_reader(DDSDataReader_impl *reader, vt::fastdds::Claims &claims);
+    DDS_ReturnCode_t delete_writer(DDSDataWriter_impl *writer, vt::fastdds::Claims &claims);
     // Ends a registration: detaches the plug-in, deletes its type support.
     void release_registration(vt::fastdds::TypeRegistration &registration);
-    // Closes the listener gates of all readers, so that listener calls in
-    // progress return with their loans; false, with the gates open again,
-    // when a reader still has samples on loan or the calling thread is in
-    // one of their listeners.
-    bool quiet_readers();
-    void open_readers();
     // At process exit: the listener calls in progress return, Fast DDS's
     // participant and its threads go, then the typed objects, endpoint data
-    // and registrations. False when
-    // Fast DDS refuses: then nothing of the layer's may be freed.
+    // and registrations. False when Fast DDS refuses or another thread is
+    // making or deleting an endpoint of the participant: then nothing of
+    // the layer's may be freed.
     bool end_at_exit();
 
     DDSDomainParticipant facade;

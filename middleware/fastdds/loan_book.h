@@ -2,9 +2,8 @@
 // are lent to callers until their return_loan, and spare records reused by
 // later reads.
 //
-// Locking: one mutex guards both lists. It is held only while a list
-// changes or is searched, never across a call into Fast DDS or the plug-in,
-// so a listener may read and return loans while another thread does too.
+// Locking: one mutex guards both lists, a leaf lock (impl.h, Locks), so a
+// listener may read and return loans while another thread does too.
 #ifndef VT_FASTDDS_LOAN_BOOK_H
 #define VT_FASTDDS_LOAN_BOOK_H
 

@@ -11,7 +11,8 @@
 namespace vt::fastdds {
 
 // The handles of the remote endpoints matched with one endpoint, kept from
-// Fast DDS's matched-status callbacks. Thread-safe.
+// Fast DDS's matched-status callbacks. Thread-safe, under a leaf lock
+// (impl.h, Locks).
 class MatchedEndpoints {
 public:
     // A callback's last handle and change of the current count.

@@ -1,5 +1,6 @@
 // A participant's containers: its publishers and subscribers, what it
 // deletes of its own, and its end at process exit.
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "convert.h"
 #include "dds_log.h"
+#include "deletion.h"
 #include "domain.h"
 #include "endpoint_life.h"
 #include "failure.h"
@@ -137,42 +139,65 @@ DDS_ReturnCode_t DDSDomainParticipant::delete_subscriber(DDSSubscriber *s)
     });
 }
 
-bool DDSDomainParticipant_impl::quiet_readers()
+namespace {
+
+// The endpoints of one round of a participant's deletion, claimed under its
+// lock. False when another thread is making or deleting one of them.
+bool claim_all(DDSDomainParticipant_impl &participant, vt::fastdds::Claims &claims,
+               std::vector<DDSDataReader_impl *> &readers, std::vector<DDSDataWriter_impl *> &writers)
 {
-    for (auto &subscriber : subscribers)
-        for (auto &reader : subscriber->readers)
-            if (!reader->calls.close() || reader->has_loans()) {
-                open_readers();
-                return false;
-            }
+    std::size_t count = 0;
+    for (auto &subscriber : participant.subscribers) count += subscriber->readers.size();
+    for (auto &publisher : participant.publishers) count += publisher->writers.size();
+    claims.reserve(count);
+    readers.reserve(count);
+    writers.reserve(count);
+    for (auto &subscriber : participant.subscribers)
+        for (auto &reader : subscriber->readers) {
+            if (!claims.add(*reader)) return false;
+            readers.push_back(reader.get());
+        }
+    for (auto &publisher : participant.publishers)
+        for (auto &writer : publisher->writers) {
+            if (!claims.add(*writer)) return false;
+            writers.push_back(writer.get());
+        }
     return true;
 }
 
-void DDSDomainParticipant_impl::open_readers()
-{
-    for (auto &subscriber : subscribers)
-        for (auto &reader : subscriber->readers) reader->calls.open();
-}
+} // namespace
 
 bool DDSDomainParticipant_impl::end_at_exit()
 {
-    std::lock_guard<EntityLock> hold(entity_lock);
-    // Listener calls running now return first (one of the exiting thread
-    // itself cannot be waited for).
-    for (auto &subscriber : subscribers)
-        for (auto &reader : subscriber->readers) reader->calls.close();
-    for (auto &publisher : publishers)
-        for (auto &writer : publisher->writers) writer->calls.close();
+    vt::fastdds::Claims claims(entity_lock);
+    {
+        std::vector<DDSDataReader_impl *> readers;
+        std::vector<DDSDataWriter_impl *> writers;
+        std::lock_guard<EntityLock> hold(entity_lock);
+        if (!claim_all(*this, claims, readers, writers)) return false;
+    }
+    // Listener calls running now return first, with no lock held (one of
+    // the exiting thread itself cannot be waited for). Then Fast DDS's
+    // participant goes, which may wait for listener calls of other
+    // participants' readers of the same process.
+    (void)claims.quiet();
     if (fast) {
         if (vt::fastdds::to_dds(fast->delete_contained_entities()) != DDS_RETCODE_OK ||
             vt::fastdds::to_dds(vt::fastdds::fast_factory()->delete_participant(fast)) != DDS_RETCODE_OK)
             return false;
-        fast = nullptr;
     }
+    std::lock_guard<EntityLock> hold(entity_lock);
+    fast = nullptr;
     for (auto &subscriber : subscribers)
-        for (auto &reader : subscriber->readers) vt::fastdds::release_endpoint(*reader);
+        for (auto &reader : subscriber->readers) {
+            claims.forget(*reader);
+            vt::fastdds::release_endpoint(*reader);
+        }
     for (auto &publisher : publishers)
-        for (auto &writer : publisher->writers) vt::fastdds::release_endpoint(*writer);
+        for (auto &writer : publisher->writers) {
+            claims.forget(*writer);
+            vt::fastdds::release_endpoint(*writer);
+        }
     for (auto &entry : types) release_registration(*entry.second);
     return true;
 }
@@ -181,28 +206,48 @@ DDS_ReturnCode_t DDSDomainParticipant::delete_contained_entities()
 {
     const char *const context = "DDSDomainParticipant::delete_contained_entities";
     return barrier(kDomainLog, context, [this, context]() -> DDS_ReturnCode_t {
-        std::lock_guard<EntityLock> hold(_impl->entity_lock);
-        if (!_impl->quiet_readers()) {
-            DDSLog_emit(RTI_LOG_BIT_EXCEPTION, kDomainLog, context, &RTI_LOG_ANY_FAILURE_s,
-                        "a reader has samples on loan or is in its own listener");
-            return DDS_RETCODE_PRECONDITION_NOT_MET;
-        }
-        // Readers, writers, subscribers, publishers, then topics. The first
-        // deletion that fails returns its code at once; what went before it
-        // stays deleted.
-        for (auto &subscriber : _impl->subscribers)
-            while (!subscriber->readers.empty()) {
-                const DDS_ReturnCode_t rc = _impl->delete_reader(subscriber.get(), subscriber->readers.back().get());
-                if (rc != DDS_RETCODE_OK) {
-                    _impl->open_readers();
-                    return rc;
+        EntityLock &participant_lock = _impl->entity_lock;
+        // Readers and writers first, in rounds of impl.h's deletion: those
+        // there now are claimed, their listener calls return with no lock
+        // held, and no reader may then hold a loan. A round deletes what it
+        // claimed; the next one gets what listeners made meanwhile. The
+        // first deletion that fails returns its code at once; what went
+        // before it stays deleted.
+        for (;;) {
+            vt::fastdds::Claims claims(participant_lock);
+            std::vector<DDSDataReader_impl *> readers;
+            std::vector<DDSDataWriter_impl *> writers;
+            {
+                std::lock_guard<EntityLock> hold(participant_lock);
+                if (!claim_all(*_impl, claims, readers, writers)) {
+                    DDSLog_emit(RTI_LOG_BIT_EXCEPTION, kDomainLog, context, &RTI_LOG_ANY_FAILURE_s,
+                                "an endpoint is being made or deleted by another thread");
+                    return DDS_RETCODE_PRECONDITION_NOT_MET;
                 }
             }
-        for (auto &publisher : _impl->publishers)
-            while (!publisher->writers.empty()) {
-                const DDS_ReturnCode_t rc = _impl->delete_writer(publisher.get(), publisher->writers.back().get());
+            if (readers.empty() && writers.empty()) break;
+            const bool quiet = claims.quiet();
+            {
+                std::lock_guard<EntityLock> hold(participant_lock);
+                const bool loans = std::any_of(readers.begin(), readers.end(),
+                                               [](DDSDataReader_impl *reader) { return reader->has_loans(); });
+                if (!quiet || loans) {
+                    DDSLog_emit(RTI_LOG_BIT_EXCEPTION, kDomainLog, context, &RTI_LOG_ANY_FAILURE_s,
+                                "a reader has samples on loan or is in its own listener");
+                    return DDS_RETCODE_PRECONDITION_NOT_MET;
+                }
+            }
+            for (DDSDataReader_impl *reader : readers) {
+                const DDS_ReturnCode_t rc = _impl->delete_reader(reader, claims);
                 if (rc != DDS_RETCODE_OK) return rc;
             }
+            for (DDSDataWriter_impl *writer : writers) {
+                const DDS_ReturnCode_t rc = _impl->delete_writer(writer, claims);
+                if (rc != DDS_RETCODE_OK) return rc;
+            }
+        }
+        // Then subscribers, publishers and topics, which no listener calls.
+        std::lock_guard<EntityLock> hold(participant_lock);
         while (!_impl->subscribers.empty()) {
             const DDS_ReturnCode_t rc = delete_subscriber(&_impl->subscribers.back()->facade);
             if (rc != DDS_RETCODE_OK) return rc;

@@ -90,9 +90,9 @@ DDS_ReturnCode_t DDSPublisher::delete_datawriter(DDSDataWriter *a_datawriter)
     return vt::fastdds::delete_endpoint<WriterSide>(*_impl, a_datawriter, "DDSPublisher::delete_datawriter");
 }
 
-DDS_ReturnCode_t DDSDomainParticipant_impl::delete_writer(DDSPublisher_impl *publisher, DDSDataWriter_impl *writer)
+DDS_ReturnCode_t DDSDomainParticipant_impl::delete_writer(DDSDataWriter_impl *writer, vt::fastdds::Claims &claims)
 {
-    return vt::fastdds::remove_endpoint<WriterSide>(*publisher, writer);
+    return vt::fastdds::remove_endpoint<WriterSide>(*writer->publisher, *writer, claims);
 }
 
 // ----------------------------------------------------------------- writer

@@ -48,18 +48,32 @@ ReturnCode fast_read(const ReadArgs &a, fdds::LoanableCollection &data, fdds::Sa
                   : a.reader->read(data, infos, max, samples, a.view_states, a.instance_states);
 }
 
-// Finds the condition that a's masks come from and takes its masks; false
-// (logged) when it is not this reader's.
-bool resolve(DDSDataReader_impl &reader, ReadArgs &a)
-{
-    if (!a.conditioned) return true;
-    a.condition = reader.condition_of(a.of, "DDSDataReader::read_or_take_w_condition");
-    if (!a.condition) return false;
-    a.sample_states = a.condition->get_sample_state_mask();
-    a.view_states = a.condition->get_view_state_mask();
-    a.instance_states = a.condition->get_instance_state_mask();
-    return true;
-}
+// A read's hold on the condition that a's masks come from: found, its masks
+// taken, and kept (impl.h: a condition deleted meanwhile goes when the read
+// ends). found() is false (logged) when it is not this reader's.
+class ConditionHold {
+public:
+    ConditionHold(DDSDataReader_impl &reader, ReadArgs &a) : reader_(reader), a_(a)
+    {
+        if (!a.conditioned) return;
+        a.condition = reader.use_condition(a.of, "DDSDataReader::read_or_take_w_condition");
+        if (!a.condition) return;
+        a.sample_states = a.condition->get_sample_state_mask();
+        a.view_states = a.condition->get_view_state_mask();
+        a.instance_states = a.condition->get_instance_state_mask();
+    }
+    ~ConditionHold()
+    {
+        if (a_.condition) reader_.release_condition(a_.of);
+    }
+    ConditionHold(const ConditionHold &) = delete;
+    ConditionHold &operator=(const ConditionHold &) = delete;
+    bool found() const { return !a_.conditioned || a_.condition; }
+
+private:
+    DDSDataReader_impl &reader_;
+    ReadArgs &a_;
+};
 
 // One read or take of a reader: collects decoded samples into a loan
 // record, which is then lent or copied and given back.
@@ -257,7 +271,8 @@ DDS_ReturnCode_t run(DDSDataReader_impl &reader, const CallerSequences &c, bool 
 
 DDS_ReturnCode_t read_or_take(DDSDataReader_impl &reader, const CallerSequences &caller, ReadArgs a)
 {
-    if (!resolve(reader, a)) return DDS_RETCODE_BAD_PARAMETER;
+    const ConditionHold hold(reader, a);
+    if (!hold.found()) return DDS_RETCODE_BAD_PARAMETER;
     const FastRead call = [&a](fdds::LoanableCollection &data, fdds::SampleInfoSeq &infos, int32_t max,
                                bool again) { return fast_read(a, data, infos, max, again); };
     return run(reader, caller, a.take, may_ask_again(a), call);
@@ -266,7 +281,8 @@ DDS_ReturnCode_t read_or_take(DDSDataReader_impl &reader, const CallerSequences 
 DDS_ReturnCode_t read_or_take_next_instance(DDSDataReader_impl &reader, const CallerSequences &caller,
                                             const fdds::InstanceHandle_t &previous, ReadArgs a)
 {
-    if (!resolve(reader, a)) return DDS_RETCODE_BAD_PARAMETER;
+    const ConditionHold hold(reader, a);
+    if (!hold.found()) return DDS_RETCODE_BAD_PARAMETER;
     const FastRead call = [&a, &previous](fdds::LoanableCollection &data, fdds::SampleInfoSeq &infos, int32_t max,
                                           bool) {
         if (a.condition)

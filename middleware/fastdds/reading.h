@@ -4,10 +4,10 @@
 // Fast DDS its loan back, then lends the decoded samples to the caller
 // through the loan book or copies them into the caller's buffer.
 //
-// Locking: the read holds no lock of its own. The loan book and the refusal
-// ledger take theirs inside their calls, and a read condition is looked up
-// under the reader's condition list lock; none is held while Fast DDS or
-// the plug-in runs.
+// Locking (impl.h, Locks): the read holds no lock while Fast DDS or the
+// plug-in runs. The loan book and the refusal ledger take theirs inside
+// their calls, and a read with a condition holds that condition (under the
+// reader's conditions lock, for the look-up only) until it ends.
 #ifndef VT_FASTDDS_READING_H
 #define VT_FASTDDS_READING_H
 

@@ -4,10 +4,8 @@
 // DDS's cache, so that a read that meets them again neither delivers nor
 // counts them twice.
 //
-// Locking: one mutex guards the counts and the remembered samples. It is
-// held only while they change or are looked up, never across a call into
-// Fast DDS, the plug-in or the log. A lookup while nothing is remembered
-// takes no lock.
+// Locking: one mutex guards the counts and the remembered samples, a leaf
+// lock (impl.h, Locks). A lookup while nothing is remembered takes no lock.
 #ifndef VT_FASTDDS_REFUSAL_LEDGER_H
 #define VT_FASTDDS_REFUSAL_LEDGER_H
 

@@ -61,7 +61,7 @@ struct ReaderSide {
             reader.per_read = std::max<int32_t>(fast_qos.history().depth, 1);
         else if (fast_qos.resource_limits().max_samples > 0)
             reader.per_read = fast_qos.resource_limits().max_samples;
-        reader.per_read = std::max<int32_t>(reader.per_read, 32);
+        reader.per_read = std::max<int32_t>(reader.per_read, DDSDataReader_impl::kMinReadBatch);
         fast_qos.reader_resource_limits().max_samples_per_read = reader.per_read;
     }
     static Facade *create_typed(DDSTypeSupport *type_support, Facade *untyped)
@@ -103,10 +103,10 @@ DDS_ReturnCode_t DDSSubscriber::delete_datareader(DDSDataReader *a_datareader)
     return vt::fastdds::delete_endpoint<ReaderSide>(*_impl, a_datareader, "DDSSubscriber::delete_datareader");
 }
 
-DDS_ReturnCode_t DDSDomainParticipant_impl::delete_reader(DDSSubscriber_impl *subscriber, DDSDataReader_impl *reader)
+DDS_ReturnCode_t DDSDomainParticipant_impl::delete_reader(DDSDataReader_impl *reader, vt::fastdds::Claims &claims)
 {
     // What the participant deletes goes with everything it contains.
     const DDS_ReturnCode_t rc = reader->delete_conditions();
     if (rc != DDS_RETCODE_OK) return rc;
-    return vt::fastdds::remove_endpoint<ReaderSide>(*subscriber, reader);
+    return vt::fastdds::remove_endpoint<ReaderSide>(*reader->subscriber, *reader, claims);
 }

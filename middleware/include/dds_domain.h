@@ -46,9 +46,12 @@ public:
                                    DDSTopicListener *listener, DDS_StatusMask mask);
     /* PRECONDITION_NOT_MET while readers or writers use the topic. */
     virtual DDS_ReturnCode_t delete_topic(DDSTopic *topic);
-    /* Deletes every reader, writer, subscriber, publisher and topic;
-     * PRECONDITION_NOT_MET (and nothing deleted) while a reader has samples
-     * on loan. Type registrations stay. */
+    /* Deletes every reader, writer, subscriber, publisher and topic, after
+     * the listener calls of the readers and writers in progress have
+     * returned; PRECONDITION_NOT_MET (and nothing deleted) while a reader
+     * has samples on loan, from inside a listener call of one of them, or
+     * while another thread makes or deletes one (dds_listener.h). Type
+     * registrations stay. */
     virtual DDS_ReturnCode_t delete_contained_entities();
 
     /* Registers the type `plugin` describes under type_name. The table is

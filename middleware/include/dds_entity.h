@@ -21,11 +21,25 @@ public:
     /* The statuses changed since they were last read, as DDS_*_STATUS bits. */
     virtual DDS_StatusMask get_status_changes();
     virtual DDS_InstanceHandle_t get_instance_handle();
-    /* The entity's own recursive lock: excludes other holders of it and the
-     * changes of the entity's set-up (creation and deletion of what it
-     * contains, QoS, listener, for a participant its type registrations);
-     * reading and writing data never wait for it. unlock by a thread that
-     * does not hold it: PRECONDITION_NOT_MET. */
+    /* The entity's own recursive lock. While a thread holds it, no other
+     * thread holds it, and:
+     *  - for a participant: no publisher, subscriber, topic, reader or
+     *    writer of it is made or deleted, and no type registered or
+     *    unregistered (each such call on another thread waits; a deletion
+     *    may already be waiting for the endpoint's listener call, which it
+     *    does without the lock, and then finishes once it is free);
+     *  - for a reader or writer: its listener is not replaced;
+     *  - for a topic: its QoS is not set;
+     *  - for any entity: the enabled statuses of its status condition are
+     *    not set.
+     * Nothing else waits for it: read, take, return_loan, write, status
+     * queries, a reader's or writer's set_qos, and read conditions (which
+     * their reader's own lock does not guard). A listener may take it.
+     * Holding it across a call that waits for a listener call (a deletion,
+     * a read, making an endpoint or a read condition) while that listener
+     * takes it too waits for ever. unlock by a thread that does not hold
+     * it: PRECONDITION_NOT_MET. The layer's own locks:
+     * middleware/fastdds/impl.h, Locks. */
     virtual DDS_ReturnCode_t lock();
     virtual DDS_ReturnCode_t unlock();
     /* The layer's implementation object behind the entity. */

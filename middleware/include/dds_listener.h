@@ -1,9 +1,25 @@
 /* Listeners: objects whose callbacks the layer calls, on a thread of
  * Fast DDS, when a status of an entity changes. Every callback does nothing
  * by default. Only reader and writer listeners are called by this layer.
- * A callback may read, take, write and query statuses; it must not create
- * or delete entities of its participant (deleting an endpoint waits for its
- * running callback while holding the participant). */
+ *
+ * The layer holds no lock of its own while it calls a listener, so a
+ * callback may call any operation of the layer on any entity, its own
+ * included: read, take, return_loan, write, statuses, QoS, lock() and
+ * unlock(), the creation and deletion of entities and read conditions. Two
+ * calls are refused with PRECONDITION_NOT_MET instead of waiting for the
+ * callback itself: deleting the callback's own reader or writer, and the
+ * delete_contained_entities of the participant that holds it.
+ *
+ * Deleting a reader or writer (delete_datareader, delete_datawriter,
+ * delete_contained_entities) waits for its callback in progress to return,
+ * then refuses while the reader still has samples on loan; no new callback
+ * of it starts meanwhile. A listener must stay alive until its reader or
+ * writer is deleted: set_listener does not wait for a callback in
+ * progress. A callback that waits for something that the deleting thread
+ * holds waits for ever: do not hold a lock that the listener takes (your
+ * own, or an entity's lock()) while deleting its reader or writer, and do
+ * not let two callbacks delete each other's readers or writers. The
+ * layer's locks: middleware/fastdds/impl.h, Locks. */
 #ifndef VT_DDS_LISTENER_H
 #define VT_DDS_LISTENER_H
 

@@ -44,7 +44,19 @@ void RTILog_printContextAndMsg(const char *context, const RTILogMessage *message
 /* Debug output of sample printing; writes to standard output by default. */
 void RTILog_debug(const char *format, ...);
 
-/* Where formatted messages go. The default writes "context: text" to stderr. */
+/* Where formatted messages go. The default writes "context:text" (the text
+ * as it is, with no blank between) to stderr.
+ *
+ * A sink runs on the thread that logs, any thread of the application or of
+ * Fast DDS, with no lock of the log held: calls may overlap, and a sink may
+ * log and set sinks itself. A message logged inside a sink call on the same
+ * thread goes to the default sink of its kind (stderr, stdout), not to the
+ * sink again. RTILog_setSink and RTILog_setDebugSink return once no call of
+ * a sink they replaced is running on another thread, so that its user data
+ * may then go; a sink must therefore not wait for a thread that replaces
+ * sinks. A sink may be called while the layer holds a participant's lock:
+ * it must not wait for another thread that uses the layer (see
+ * middleware/fastdds/impl.h, Locks). */
 typedef void (*RTILogSink)(const char *context, const char *text, void *user);
 void RTILog_setSink(RTILogSink sink, void *user);       /* NULL restores the default */
 typedef void (*RTILogDebugSink)(const char *text, void *user);

@@ -118,8 +118,10 @@ public:
      * typed writer that its create_datawriterI made. NULL on failure. */
     virtual DDSDataWriter *create_datawriter(DDSTopic *topic, const DDS_DataWriterQos &qos,
                                              DDSDataWriterListener *listener, DDS_StatusMask mask);
-    /* Deletes the writer (and its typed object); BAD_PARAMETER for one that
-     * is not this publisher's. */
+    /* Deletes the writer (and its typed object) after its listener call in
+     * progress has returned; PRECONDITION_NOT_MET from inside its own
+     * listener call or while another thread deletes it (dds_listener.h);
+     * BAD_PARAMETER for one that is not this publisher's. */
     virtual DDS_ReturnCode_t delete_datawriter(DDSDataWriter *a_datawriter);
     virtual DDSDomainParticipant *get_participant();
     virtual DDS_ReturnCode_t get_qos(DDS_PublisherQos &qos);

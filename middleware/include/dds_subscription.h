@@ -28,9 +28,9 @@
  *
  * A take with DDS_LENGTH_UNLIMITED delivers every sample waiting, and so
  * does a read: Fast DDS hands out a bounded batch per call (the history
- * depth, max_samples, or 1048576 for a reader that keeps all samples
- * without a max_samples limit), and the read goes on with the samples not
- * read before. Only samples read by an earlier call beyond the first batch
+ * depth or max_samples, but at least 32; 1048576 for a reader that keeps
+ * all samples without a max_samples limit), and the read goes on with the
+ * samples not read before. Only samples read by an earlier call beyond the first batch
  * stay behind (more than 1048576 of them, on a reader without a limit).
  *
  * The _w_condition forms read or take the samples whose states are among
@@ -86,7 +86,9 @@ public:
     virtual DDS_ReturnCode_t create_related_sample_identity_index(const char *index_name);
     virtual DDS_ReturnCode_t delete_index(const char *index_name);
     /* Deletes one of this reader's read conditions; BAD_PARAMETER for NULL
-     * or a condition of another reader. */
+     * or a condition of another reader. A read with the condition that runs
+     * meanwhile on another thread uses it to its end; reads that start
+     * later get BAD_PARAMETER. */
     virtual DDS_ReturnCode_t delete_readcondition(DDSReadCondition *condition);
     /* Deletes the reader's read conditions; OK when none is left. */
     virtual DDS_ReturnCode_t delete_contained_entities();
@@ -194,9 +196,11 @@ public:
      * participant"). A listener is installed for the statuses in mask. */
     virtual DDSDataReader *create_datareader(DDSTopicDescription *topic, const DDS_DataReaderQos &qos,
                                              DDSDataReaderListener *listener, DDS_StatusMask mask);
-    /* Deletes the reader (and its typed object) after its listener calls
-     * have ended; PRECONDITION_NOT_MET while it has samples on loan or read
-     * conditions, BAD_PARAMETER for one that is not this subscriber's. */
+    /* Deletes the reader (and its typed object) after its listener call in
+     * progress has returned; PRECONDITION_NOT_MET while it has samples on
+     * loan or read conditions, from inside its own listener call, or while
+     * another thread deletes it (dds_listener.h); BAD_PARAMETER for one that
+     * is not this subscriber's. */
     virtual DDS_ReturnCode_t delete_datareader(DDSDataReader *a_datareader);
     virtual DDSDomainParticipant *get_participant();
     virtual DDS_ReturnCode_t get_qos(DDS_SubscriberQos &qos);

@@ -1,6 +1,8 @@
 // The layer's log: masks, message texts, sinks.
 #include "dds_log.h"
 
+#include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 
@@ -35,34 +37,103 @@ void stdout_debug_sink(const char *text, void *)
     std::fputs(text, stdout);
 }
 
+// The sinks' lock (a leaf lock: middleware/fastdds/impl.h, Locks) guards
+// both sink cells. It is never held while a sink runs, so that a sink may
+// log and replace sinks.
 std::mutex g_sink_lock;
-RTILogSink g_sink = stderr_sink;
-void *g_sink_user = nullptr;
-RTILogDebugSink g_debug_sink = stdout_debug_sink;
-void *g_debug_user = nullptr;
+
+// Told when the last call of a replaced sink returns. Made on first use, so
+// that a message logged while other units start up finds it.
+std::condition_variable &sink_idle()
+{
+    static std::condition_variable idle;
+    return idle;
+}
+
+// One installed sink with its user pointer, and the calls of it (and of the
+// sinks it replaced) still running. A message made inside a call of the
+// same cell on the same thread goes to the default sink, so that a sink
+// that logs neither waits for itself nor calls itself without end.
+template <class Sink>
+class SinkCell {
+public:
+    constexpr explicit SinkCell(Sink fallback) : fallback_(fallback), sink_(fallback) {}
+
+    template <class... Args>
+    void call(Args... args)
+    {
+        if (inside_) {
+            fallback_(args..., nullptr);
+            return;
+        }
+        Sink sink;
+        void *user;
+        std::uint64_t generation;
+        {
+            std::lock_guard<std::mutex> hold(g_sink_lock);
+            sink = sink_;
+            user = user_;
+            generation = generation_;
+            ++current_calls_;
+        }
+        inside_ = true;
+        sink(args..., user);
+        inside_ = false;
+        std::lock_guard<std::mutex> hold(g_sink_lock);
+        if (generation == generation_)
+            --current_calls_;
+        else if (--replaced_calls_ == 0)
+            sink_idle().notify_all();
+    }
+
+    // Installs `sink` (NULL: the default) and returns once no call of a
+    // sink it replaced is running on another thread; a call on the calling
+    // thread itself (a sink that replaces sinks) cannot be waited for.
+    void set(Sink sink, void *user)
+    {
+        std::unique_lock<std::mutex> hold(g_sink_lock);
+        sink_ = sink ? sink : fallback_;
+        user_ = sink ? user : nullptr;
+        ++generation_;
+        replaced_calls_ += current_calls_;
+        current_calls_ = 0;
+        const int own = inside_ ? 1 : 0;
+        sink_idle().wait(hold, [this, own] { return replaced_calls_ == own; });
+    }
+
+private:
+    const Sink fallback_;
+    Sink sink_;
+    void *user_ = nullptr;
+    std::uint64_t generation_ = 0;
+    int current_calls_ = 0;    // calls of sink_ running
+    int replaced_calls_ = 0;   // calls of sinks that set() replaced, running
+    static thread_local bool inside_;
+};
+
+template <class Sink>
+thread_local bool SinkCell<Sink>::inside_ = false;
+
+SinkCell<RTILogSink> g_sink(stderr_sink);
+SinkCell<RTILogDebugSink> g_debug_sink(stdout_debug_sink);
 
 void vprint(const char *context, const RTILogMessage *message, va_list args)
 {
     char text[1024];
     std::vsnprintf(text, sizeof text, message->format, args);
-    std::lock_guard<std::mutex> hold(g_sink_lock);
-    g_sink(context, text, g_sink_user);
+    g_sink.call(context, (const char *)text);
 }
 
 } // namespace
 
 void RTILog_setSink(RTILogSink sink, void *user)
 {
-    std::lock_guard<std::mutex> hold(g_sink_lock);
-    g_sink = sink ? sink : stderr_sink;
-    g_sink_user = sink ? user : nullptr;
+    g_sink.set(sink, user);
 }
 
 void RTILog_setDebugSink(RTILogDebugSink sink, void *user)
 {
-    std::lock_guard<std::mutex> hold(g_sink_lock);
-    g_debug_sink = sink ? sink : stdout_debug_sink;
-    g_debug_user = sink ? user : nullptr;
+    g_debug_sink.set(sink, user);
 }
 
 void RTILog_printContextAndMsg(const char *context, const RTILogMessage *message, ...)
@@ -80,8 +151,7 @@ void RTILog_debug(const char *format, ...)
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    std::lock_guard<std::mutex> hold(g_sink_lock);
-    g_debug_sink(text, g_debug_user);
+    g_debug_sink.call((const char *)text);
 }
 
 void DDSLog_emit(int level, unsigned int submodule, const char *context,
