@@ -155,6 +155,49 @@ public:
 bool wait_matched(DDSDataWriter *writer, int n, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 bool wait_matched(DDSDataReader *reader, int n, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
+// A reliable writer on one participant and a reader with the fixture's
+// Listener on another of the same domain, for tests of what a listener call
+// meets. The listener belongs to the fixture and is declared before the
+// participants, so that it outlives the reader: TearDown lets a stalled
+// call end (Listener::release), joins the writing threads and deletes the
+// entities, which waits for the call in progress; the listener goes with
+// the fixture after that.
+template <class Listener>
+class ListenedReaderTest : public LoopbackTest {
+protected:
+    // The two participants of `domain`, matched.
+    void open(int domain)
+    {
+        sender = std::make_unique<AccidentParticipant>(domain);
+        node = std::make_unique<AccidentParticipant>(domain);
+        writer = sender->writer();
+        reader = node->reader(reliable_reader_qos(), &listener, DDS_DATA_AVAILABLE_STATUS);
+        ASSERT_TRUE(writer && reader);
+        ASSERT_TRUE(wait_matched(writer, 1));
+    }
+    // Writes one sample from a thread of its own: a reader of the same
+    // process may have its listener called on the writing thread, inside
+    // write.
+    void write()
+    {
+        writes.emplace_back([this] { EXPECT_EQ(writer->write(*example_sample(), DDS_HANDLE_NIL), DDS_RETCODE_OK); });
+    }
+    void TearDown() override
+    {
+        listener.release();
+        for (auto &w : writes) w.join();
+        node.reset();
+        sender.reset();
+    }
+
+    Listener listener;
+    std::vector<std::thread> writes;
+    std::unique_ptr<AccidentParticipant> sender;
+    std::unique_ptr<AccidentParticipant> node;
+    AccidentDataWriter *writer = nullptr;
+    AccidentDataReader *reader = nullptr;
+};
+
 // Takes everything waiting (loaned), copying the members out; returns the
 // routes in arrival order.
 struct Received {

@@ -89,38 +89,17 @@ private:
     bool returned_ = false;
 };
 
-// A reliable writer on one participant, a reader with the listener on
-// another of the same domain, and one sample written from a thread of its
-// own (Fast DDS may call a reader of the same process on the writing
-// thread). The listener is declared first, so that it outlives both
-// participants.
-class ListenerUsingItsParticipant : public LoopbackTest {
+// The listener's first call under way on the fixture's reader
+// (ListenedReaderTest), the sample written from a thread of its own.
+class ListenerUsingItsParticipant : public ListenedReaderTest<ParticipantUsingListener> {
 protected:
     void start(int domain)
     {
-        sender = std::make_unique<AccidentParticipant>(domain);
-        node = std::make_unique<AccidentParticipant>(domain);
-        writer = sender->writer();
-        reader = node->reader(reliable_reader_qos(), &listener, DDS_DATA_AVAILABLE_STATUS);
-        ASSERT_TRUE(writer && reader);
-        ASSERT_TRUE(wait_matched(writer, 1));
-        writing = std::thread([this] { EXPECT_EQ(writer->write(*example_sample(), DDS_HANDLE_NIL), DDS_RETCODE_OK); });
+        open(domain);
+        if (HasFatalFailure()) return;
+        write();
         ASSERT_TRUE(listener.wait_entered());
     }
-    void TearDown() override
-    {
-        listener.release();
-        if (writing.joinable()) writing.join();
-        node.reset();
-        sender.reset();
-    }
-
-    ParticipantUsingListener listener;
-    std::thread writing;
-    std::unique_ptr<AccidentParticipant> sender;
-    std::unique_ptr<AccidentParticipant> node;
-    AccidentDataWriter *writer = nullptr;
-    AccidentDataReader *reader = nullptr;
 };
 
 // What a third thread does while the listener is inside its call; it must

@@ -81,45 +81,20 @@ private:
     bool released = false;
 };
 
-// The listener belongs to the fixture and outlives the reader: TearDown
-// lets a stalled call end and deletes the entities, which waits for the
-// call in progress, before the listener goes with the fixture. The
+// The fixture's listener outlives the reader (ListenedReaderTest); the
 // watchdog covers TearDown too.
-class ConcurrentShutdown : public LoopbackTest {
+class ConcurrentShutdown : public ListenedReaderTest<StallingListener> {
 protected:
     // A writer, and a reader with the listener on another participant of
     // `domain`; one sample written, and the listener inside its call.
     void start(int domain)
     {
-        sender = std::make_unique<AccidentParticipant>(domain);
-        node = std::make_unique<AccidentParticipant>(domain);
-        writer = sender->writer();
-        reader = node->reader(reliable_reader_qos(), &listener, DDS_DATA_AVAILABLE_STATUS);
-        ASSERT_TRUE(writer && reader);
-        ASSERT_TRUE(wait_matched(writer, 1));
+        open(domain);
+        if (HasFatalFailure()) return;
         write();
         ASSERT_TRUE(listener.wait_calls(1));
     }
-    // Writes one sample from a thread of its own: a local reader's listener
-    // may run on the writing thread, inside write.
-    void write()
-    {
-        writes.emplace_back([this] { EXPECT_EQ(writer->write(*example_sample(), DDS_HANDLE_NIL), DDS_RETCODE_OK); });
-    }
-    void TearDown() override
-    {
-        listener.release();
-        for (auto &w : writes) w.join();
-        node.reset();
-        sender.reset();
-    }
     Watchdog watchdog{60s, "a ConcurrentShutdown test"};
-    StallingListener listener;
-    std::vector<std::thread> writes;
-    std::unique_ptr<AccidentParticipant> sender;
-    std::unique_ptr<AccidentParticipant> node;
-    AccidentDataWriter *writer = nullptr;
-    AccidentDataReader *reader = nullptr;
 };
 
 TEST_F(ConcurrentShutdown, DeletionWaitsForRunningListener)

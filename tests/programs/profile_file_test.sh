@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # The programs with a profile file that Fast DDS cannot use, one case a run:
+#   missing        FASTRTPS_DEFAULT_PROFILES_FILE names a file that does not
+#                  exist: the host runs, and says once which file it could
+#                  not read.
 #   fifo           FASTRTPS_DEFAULT_PROFILES_FILE names a FIFO that no one
 #                  writes: wreckwatch and the host start all the same, and
 #                  each says once that it is no regular file.
@@ -49,6 +52,15 @@ expect_host_reports() {
 }
 
 case $which in
+missing)
+  missing=$dir/no_such_profile.xml
+  export FASTRTPS_DEFAULT_PROFILES_FILE=$missing SKIP_DEFAULT_XML_FILE=1
+  run host "$host" "$domain" 1
+  expect_host_reports
+  said="profile file $missing (FASTRTPS_DEFAULT_PROFILES_FILE) cannot be read: No such file or directory"
+  [[ $(grep -c -F "$said" "$dir/host.err") -eq 1 ]] || check "the host does not say once that the file is missing"
+  [[ $(grep -c -F "$missing" "$dir/host.err") -eq 1 ]] || check "the missing file is named more than once"
+  ;;
 fifo | default_fifo)
   if [[ $which == fifo ]]; then
     fifo=$dir/profile.xml
