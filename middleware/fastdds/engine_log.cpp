@@ -24,11 +24,6 @@ const char *kind_name(fdds::Log::Kind kind)
     return "?";
 }
 
-void put_string(void *line, const char *bytes, std::size_t length)
-{
-    static_cast<std::string *>(line)->append(bytes, length);
-}
-
 // Fast DDS's own consumers colour every line whatever stderr is, and print
 // the message as it stands, though it may quote text from outside (a path
 // from the environment, a profile's content). This one writes each entry as
@@ -45,7 +40,7 @@ public:
             line += ' ';
             line += kind_name(entry.kind);
             line += "] ";
-            vt_terminal_escape(entry.message.data(), entry.message.size(), put_string, &line);
+            vt_terminal_escape(entry.message.data(), entry.message.size(), vt_text_put_string, &line);
             if (entry.context.function && *entry.context.function) {
                 line += " -> Function ";
                 line += entry.context.function;

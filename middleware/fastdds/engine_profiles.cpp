@@ -65,11 +65,6 @@ std::string unusable_reason(const char *path, int &error)
     return reason;
 }
 
-void put_string(void *text, const char *bytes, std::size_t length)
-{
-    static_cast<std::string *>(text)->append(bytes, length);
-}
-
 // True when `path` may be left to Fast DDS; else reports it as the file of
 // `source`, unless it is missing and `missing_is_quiet`.
 bool usable(const char *path, const char *source, bool missing_is_quiet)
@@ -79,7 +74,7 @@ bool usable(const char *path, const char *source, bool missing_is_quiet)
     if (reason.empty()) return true;
     if (missing_is_quiet && error == ENOENT) return true;
     std::string shown;
-    vt_terminal_escape(path, std::strlen(path), put_string, &shown);
+    vt_terminal_escape(path, std::strlen(path), vt_text_put_string, &shown);
     DDSLog_emit(RTI_LOG_BIT_EXCEPTION, DDS_SUBMODULE_MASK_DOMAIN, "DDSDomainParticipantFactory",
                 &PROFILE_UNREADABLE_sss, shown.c_str(), source, reason.c_str());
     return false;

@@ -21,4 +21,7 @@ typedef void (*vt_text_put)(void *sink, const char *bytes, std::size_t length);
  * character passes unchanged. */
 void vt_terminal_escape(const char *text, std::size_t length, vt_text_put put, void *sink);
 
+/* A put that appends each piece to the std::string that `sink` points to. */
+void vt_text_put_string(void *sink, const char *bytes, std::size_t length);
+
 #endif

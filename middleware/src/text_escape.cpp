@@ -139,3 +139,8 @@ void vt_terminal_escape(const char *text, std::size_t length, vt_text_put put, v
     }
     if (p != run) put(sink, reinterpret_cast<const char *>(run), (std::size_t)(p - run));
 }
+
+void vt_text_put_string(void *sink, const char *bytes, std::size_t length)
+{
+    static_cast<std::string *>(sink)->append(bytes, length);
+}

@@ -80,12 +80,10 @@ bool printed_a_report(const std::string &printed, int count)
 }
 
 // Skips when pts_namespace cannot make the private terminal here.
-#define VT_SKIP_UNLESS_TERMINAL()                                                                   \
-    do {                                                                                            \
-        ChildProcess probe(VT_PTS_NAMESPACE, {"true"});                                             \
-        const int probe_status = probe.wait_for_exit(10s);                                          \
-        if (exit_code(probe_status) == vt::programs::kCannotIsolate)                                \
-            GTEST_SKIP() << "cannot make a private /dev/pts here (needs root): " << probe.err();   \
+#define VT_SKIP_UNLESS_TERMINAL()                                                          \
+    do {                                                                                   \
+        auto probe = std::make_unique<ChildProcess>(VT_PTS_NAMESPACE, std::vector<std::string>{"true"}); \
+        VT_SKIP_IF_NOT_ISOLATED(probe);                                                    \
     } while (0)
 
 // A sanitizer's runtime reserves far more address space than these limits,
